@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "effects/platform.h"
+#include "toolkit/window_effects.h"
 
 namespace kestara {
 namespace {

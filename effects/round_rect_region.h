@@ -1,19 +1,9 @@
-// A window region as rows of pixels, and the rounded rectangle of the
-// window corners.
+// The rounded rectangle of the window corners, as a window region.
 #pragma once
 
-#include <vector>
+#include "toolkit/window_effects.h"
 
 namespace kestara {
-
-// Pixels left <= x < right on row y.
-struct RegionRow {
-  int y = 0;
-  int left = 0;
-  int right = 0;
-};
-
-using Region = std::vector<RegionRow>;
 
 // The rounded rectangle GDI's CreateRoundRectRgn(left, top, right, bottom,
 // ellipseWidth, ellipseHeight) describes: like every round-rect region it

@@ -1,6 +1,6 @@
 // Whole-window opacity, window measurement and rounded corners.
 #include "effects/effects.h"
-#include "effects/platform.h"
+#include "toolkit/window_effects.h"
 #include "effects/round_rect_region.h"
 
 namespace kestara {

@@ -12,7 +12,7 @@
 
 #include "tests/forms/form_tables.h"
 #include "toolkit/media.h"
-#include "toolkit/qt/shared.h"
+#include "toolkit/qt/form_registry.h"
 #include "toolkit/toolkit.h"
 
 namespace kestara::test {

@@ -11,7 +11,7 @@
 
 #include "effects/effects.h"
 #include "toolkit/forms/forms.h"
-#include "toolkit/qt/shared.h"
+#include "toolkit/qt/form_registry.h"
 #include "toolkit/toolkit.h"
 
 namespace {

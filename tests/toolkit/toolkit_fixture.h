@@ -17,7 +17,7 @@
 
 #include "tests/support/form_builders.h"
 #include "toolkit/form_def.h"
-#include "toolkit/qt/shared.h"
+#include "toolkit/qt/form_registry.h"
 #include "toolkit/toolkit.h"
 
 namespace kestara::testing {

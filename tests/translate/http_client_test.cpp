@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "tests/support/http_server.h"
-#include "tests/translate/recording_toolkit.h"
+#include "tests/support/recording_toolkit.h"
 
 namespace kestara {
 namespace {

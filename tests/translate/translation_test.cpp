@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "tests/support/http_server.h"
-#include "tests/translate/recording_toolkit.h"
+#include "tests/support/recording_toolkit.h"
 #include "translate/code_page.h"
 
 namespace kestara {

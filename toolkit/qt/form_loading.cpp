@@ -10,7 +10,7 @@
 #include "toolkit/qt/handler_calls.h"
 #include "toolkit/qt/program_lifetime.h"
 #include "toolkit/qt/raise_window.h"
-#include "toolkit/qt/shared.h"
+#include "toolkit/qt/services_tray.h"
 
 namespace kestara {
 namespace {

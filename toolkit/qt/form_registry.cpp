@@ -3,7 +3,6 @@
 #include <map>
 
 #include "toolkit/qt/form_window.h"
-#include "toolkit/qt/shared.h"
 
 namespace kestara {
 namespace {

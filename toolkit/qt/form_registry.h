@@ -12,10 +12,14 @@
 #include <vector>
 
 #include "toolkit/form_def.h"
+#include "toolkit/toolkit.h"
 
 namespace kestara {
 
 class FormWindow;
+
+// The widget behind a handle from WindowHandle; nullptr when it is gone.
+QWidget* WidgetForHandle(Handle handle);
 
 struct FileDialogSettings {
   int type = 0;

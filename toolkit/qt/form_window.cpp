@@ -8,7 +8,7 @@
 
 #include "toolkit/qt/events.h"
 #include "toolkit/qt/qt_text.h"
-#include "toolkit/qt/shared.h"
+#include "toolkit/qt/pictures.h"
 
 namespace kestara {
 namespace {

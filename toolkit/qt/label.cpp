@@ -7,7 +7,7 @@
 #include "toolkit/qt/colours.h"
 #include "toolkit/qt/fonts.h"
 #include "toolkit/qt/qt_text.h"
-#include "toolkit/qt/shared.h"
+#include "toolkit/qt/pictures.h"
 
 namespace kestara {
 namespace {
@@ -132,17 +132,10 @@ void Label::paintEvent(QPaintEvent*) {
   painter.drawText(area, flags, text);
 }
 
-void Label::mousePressEvent(QMouseEvent* event) {
-  pressed_ = event->button() == Qt::LeftButton;
-  // Not accepted: the window may start a drag from here.
-  event->ignore();
-}
+void Label::mousePressEvent(QMouseEvent* event) { click_.Press(event); }
 
 void Label::mouseReleaseEvent(QMouseEvent* event) {
-  const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-  pressed_ = false;
-  event->ignore();
-  if (click && clicked) clicked();
+  if (click_.Release(*this, event) && clicked) clicked();
 }
 
 }  // namespace kestara

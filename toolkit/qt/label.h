@@ -10,6 +10,7 @@
 #include <string>
 
 #include "toolkit/form_def.h"
+#include "toolkit/qt/click_tracker.h"
 
 namespace kestara {
 
@@ -53,7 +54,7 @@ class Label : public QWidget {
   int alignment_ = 0;
   bool wordWrap_ = false;
   int verticalAlignment_;
-  bool pressed_ = false;
+  ClickTracker click_;
 };
 
 }  // namespace kestara

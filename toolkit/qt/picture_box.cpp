@@ -56,16 +56,10 @@ void PictureBox::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
 }
 
-void PictureBox::mousePressEvent(QMouseEvent* event) {
-  pressed_ = event->button() == Qt::LeftButton;
-  event->ignore();  // the window may start a drag from here
-}
+void PictureBox::mousePressEvent(QMouseEvent* event) { click_.Press(event); }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
-  const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-  pressed_ = false;
-  event->ignore();
-  if (click && clicked) clicked();
+  if (click_.Release(*this, event) && clicked) clicked();
 }
 
 }  // namespace kestara

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "toolkit/form_def.h"
+#include "toolkit/qt/click_tracker.h"
 
 namespace kestara {
 
@@ -36,7 +37,7 @@ class PictureBox : public QWidget {
 
   std::uint32_t backColour_;
   bool animate_;
-  bool pressed_ = false;
+  ClickTracker click_;
   // The movie reads from the buffer, the buffer from the bytes: they go in
   // the reverse order.
   QByteArray data_;

@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "toolkit/qt/shared.h"
+#include "toolkit/qt/pictures.h"
 
 namespace kestara {
 

@@ -14,6 +14,7 @@
 #include "toolkit/qt/fonts.h"
 #include "toolkit/qt/form_registry.h"
 #include "toolkit/qt/handler_calls.h"
+#include "toolkit/qt/headless_platform.h"
 #include "toolkit/qt/pictures.h"
 #include "toolkit/toolkit.h"
 
@@ -39,11 +40,6 @@ void RunExitHandlerOnce() {
   if (state.exitHandlerRun) return;
   state.exitHandlerRun = true;
   if (state.exitHandler != nullptr) state.exitHandler();
-}
-
-bool HeadlessPlatform() {
-  const QString platform = QGuiApplication::platformName();
-  return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
 }
 
 }  // namespace
@@ -102,7 +98,7 @@ void ReportFatalError(int code) {
     HandlerScope scope;  // no window is deleted under the box
     QMessageBox box(QMessageBox::Critical, QStringLiteral("kestara-translator"), QString::fromStdString(message),
                     QMessageBox::Ok);
-    if (HeadlessPlatform()) {
+    if (IsHeadlessPlatform()) {
       // Nobody can answer it: show it briefly, then go on.
       box.show();
       QElapsedTimer shown;

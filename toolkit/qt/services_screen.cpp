@@ -6,7 +6,8 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "toolkit/qt/shared.h"
+#include "toolkit/qt/form_registry.h"
+#include "toolkit/qt/headless_platform.h"
 
 namespace kestara {
 namespace {
@@ -76,7 +77,7 @@ Bytes SnapshotArea(Handle handle) {
     return {};
   }
   QPixmap picture;
-  if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+  if (!IsHeadlessPlatform()) {
     picture = ScreenArea(rect);
   }
   if (picture.isNull()) {

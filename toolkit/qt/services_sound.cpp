@@ -8,7 +8,7 @@
 #include <QMediaDevices>
 #include <QPointer>
 
-#include "toolkit/qt/services_wav.h"
+#include "toolkit/qt/wav_parser.h"
 #include "toolkit/toolkit.h"
 
 namespace kestara {

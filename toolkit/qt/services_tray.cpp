@@ -8,7 +8,6 @@
 #include "toolkit/qt/pictures.h"
 #include "toolkit/qt/qt_text.h"
 #include "toolkit/qt/services_tray.h"
-#include "toolkit/qt/shared.h"
 
 namespace kestara {
 namespace {

@@ -9,6 +9,9 @@ namespace kestara {
 // that would not fit whole.
 std::string CutTip(const std::string& tip);
 
+// Removes the tray icon of a window, if it has one (window destroyed).
+void RemoveTrayIcon(const std::string& form);
+
 // Whether the window shows a tray icon now.
 bool HasTrayIcon(const std::string& form);
 

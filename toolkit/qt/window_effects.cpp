@@ -1,10 +1,5 @@
-// The window-system layer of the effects over Qt. On X11 the opacity
-// property is flushed to the server at once, and written directly where Qt
-// would skip it: Qt leaves out a value equal to the one it holds, so full
-// opacity on a new window would never reach the property.
-#include "effects/platform.h"
-
-#include <xcb/xcb.h>
+// The window-system calls of the effects over Qt.
+#include "toolkit/window_effects.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -15,52 +10,13 @@
 #include <QTimer>
 #include <QWindow>
 #include <QWidget>
-#include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 
-#include "toolkit/qt/shared.h"
+#include "toolkit/qt/form_registry.h"
+#include "toolkit/qt/window_opacity_x11.h"
 
 namespace kestara::platform {
-namespace {
-
-constexpr std::uint64_t kFullOpacity = 0xFFFFFFFFu;
-
-xcb_atom_t OpacityAtom(xcb_connection_t* connection) {
-  static xcb_atom_t atom = XCB_ATOM_NONE;
-  if (atom == XCB_ATOM_NONE) {
-    const char name[] = "_NET_WM_WINDOW_OPACITY";
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-    if (reply != nullptr) {
-      atom = reply->atom;
-      std::free(reply);
-    }
-  }
-  return atom;
-}
-
-xcb_connection_t* X11Connection() {
-  auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-  if (app == nullptr) {
-    return nullptr;
-  }
-  auto* x11 = app->nativeInterface<QNativeInterface::QX11Application>();
-  return x11 != nullptr ? x11->connection() : nullptr;
-}
-
-void WriteX11Opacity(xcb_connection_t* connection, WId id, int alpha) {
-  const xcb_atom_t atom = OpacityAtom(connection);
-  if (atom == XCB_ATOM_NONE) {
-    return;
-  }
-  const auto value = static_cast<std::uint32_t>(static_cast<std::uint64_t>(alpha) * kFullOpacity / 255);
-  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(id), atom, XCB_ATOM_CARDINAL, 32,
-                      1, &value);
-}
-
-}  // namespace
 
 bool GetWindowRect(Handle handle, Rect* rect) {
   QWidget* widget = WidgetForHandle(handle);
@@ -87,15 +43,7 @@ void SetLayeredAlpha(Handle handle, int alpha) {
   const QWindow* native = window->windowHandle();
   const bool qtWrites = native != nullptr && native->handle() != nullptr && native->opacity() != level;
   window->setWindowOpacity(level);
-  const WId id = window->internalWinId();
-  xcb_connection_t* connection = X11Connection();
-  if (id == 0 || connection == nullptr) {
-    return;  // not on X11, or the window is made later and takes the opacity then
-  }
-  if (!qtWrites) {
-    WriteX11Opacity(connection, id, alpha);
-  }
-  xcb_flush(connection);
+  FlushX11Opacity(window, alpha, qtWrites);
 }
 
 bool SetWindowRegion(Handle handle, const Region& region) {

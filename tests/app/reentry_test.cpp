@@ -3,7 +3,7 @@
 // a destroyed control and must not leave the process running with no window.
 #include "app/main_window.h"
 #include "popups/message_box.h"
-#include "tests/app/app_test.h"
+#include "tests/app/app_fixture.h"
 #include "tests/support/http_server.h"
 
 namespace kestara::testing {
@@ -38,7 +38,7 @@ TEST(ReentryDeathTest, EscapeWhileTheAnswerIsReadEndsTheProgram) {
   EXPECT_EXIT(
       {
         HttpServer server(Answer::Trickle(std::string(4000, 'x'), 16, 30));
-        SetServiceUrlForTests(server.Url("/translate"));
+        SetServiceUrlForTesting(server.Url("/translate"));
         SetExitHandler(ReportRelease);
         LoadMainWindowAndWait();
         Later(300, [] { PressEscape(M("编辑框2")); });

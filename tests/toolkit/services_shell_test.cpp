@@ -94,4 +94,4 @@ TEST_F(OpenLinkTest, NothingToOpenOpensNothing) {
 }  // namespace
 }  // namespace kestara
 
-#include "test_services_shell.moc"
+#include "services_shell_test.moc"

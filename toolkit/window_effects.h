@@ -1,12 +1,26 @@
-// What the effects need of the window system, in the shape of the calls
-// they were designed around: window rectangles, whole-window opacity,
-// window regions and a wait that keeps dispatching events.
+// What the window effects need of the window system, in the shape of the
+// calls they were designed around: window rectangles, whole-window opacity,
+// window regions and a wait that keeps dispatching events. Each platform's
+// toolkit provides them.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
-#include "effects/round_rect_region.h"
 #include "toolkit/toolkit.h"
+
+namespace kestara {
+
+// A window region as rows of pixels: left <= x < right on row y.
+struct RegionRow {
+  int y = 0;
+  int left = 0;
+  int right = 0;
+};
+
+using Region = std::vector<RegionRow>;
+
+}  // namespace kestara
 
 namespace kestara::platform {
 

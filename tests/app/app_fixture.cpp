@@ -1,4 +1,4 @@
-#include "tests/app/app_test.h"
+#include "tests/app/app_fixture.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -100,4 +100,4 @@ void AnswerNextFileDialog(const std::string& localPath, bool confirmOverwrite) {
 
 }  // namespace kestara::testing
 
-#include "app_test.moc"
+#include "app_fixture.moc"

@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/app/service_url_for_tests.h"
+#include "translate/service_url.h"
 #include "toolkit/forms/forms.h"
-#include "toolkit/qt/shared.h"
+#include "toolkit/qt/form_registry.h"
 #include "toolkit/toolkit.h"
 
 namespace kestara::testing {

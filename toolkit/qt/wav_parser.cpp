@@ -1,4 +1,4 @@
-#include "toolkit/qt/services_wav.h"
+#include "toolkit/qt/wav_parser.h"
 
 #include <cstdint>
 

@@ -7,7 +7,7 @@
 
 #include "app/welcome_text.h"
 #include "build_config.h"
-#include "tests/app/app_test.h"
+#include "tests/app/app_fixture.h"
 #include "translate/code_page.h"
 
 namespace kestara::testing {

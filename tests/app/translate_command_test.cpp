@@ -1,6 +1,6 @@
 // The translate command against a loopback translation service.
 #include "app/welcome_text.h"
-#include "tests/app/app_test.h"
+#include "tests/app/app_fixture.h"
 #include "tests/support/http_server.h"
 #include "translate/code_page.h"
 #include "translate/local_text.h"
@@ -28,7 +28,7 @@ std::string BodyOf(const std::string& request) {
 
 class TranslateCommand : public ::testing::Test {
  protected:
-  void Use(HttpServer& server) { SetServiceUrlForTests(server.Url("/translate")); }
+  void Use(HttpServer& server) { SetServiceUrlForTesting(server.Url("/translate")); }
 };
 
 TEST_F(TranslateCommand, SendsTheWelcomeTextAndShowsTheTranslation) {
@@ -106,7 +106,7 @@ TEST_F(TranslateCommand, FailedOrGarbledExchangesEndWithAnEmptyResult) {
     EXPECT_FALSE(VisibleOf(M("标签3"))) << c.what;
     EXPECT_FALSE(DisabledOf(M("按钮1"))) << c.what;
   }
-  SetServiceUrlForTests("http://127.0.0.1:" + std::to_string(HttpServer::UnusedPort()) + "/translate");
+  SetServiceUrlForTesting("http://127.0.0.1:" + std::to_string(HttpServer::UnusedPort()) + "/translate");
   SetProp(M("编辑框2"), Prop::Text, "old");
   ClickOn(M("按钮1"));
   EXPECT_EQ(TextOf(M("编辑框2")), "");

@@ -1,4 +1,4 @@
-#include "tests/translate/recording_toolkit.h"
+#include "tests/support/recording_toolkit.h"
 
 #include <cstdio>
 #include <cstdlib>

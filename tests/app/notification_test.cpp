@@ -4,7 +4,7 @@
 #include <map>
 
 #include "popups/notification.h"
-#include "tests/app/app_test.h"
+#include "tests/app/app_fixture.h"
 
 namespace kestara::testing {
 namespace {

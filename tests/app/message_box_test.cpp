@@ -1,7 +1,7 @@
 // The timed message box: filling, word wrap, sound, reuse and closing.
 #include "app/main_window.h"
 #include "popups/message_box.h"
-#include "tests/app/app_test.h"
+#include "tests/app/app_fixture.h"
 #include "toolkit/media.h"
 #include "translate/code_page.h"
 

@@ -7,7 +7,6 @@
 
 #include "toolkit/form_def.h"
 #include "toolkit/qt/services_tray.h"
-#include "toolkit/qt/shared.h"
 #include "toolkit/toolkit.h"
 #include "translate/code_page.h"
 
