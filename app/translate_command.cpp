@@ -1,5 +1,5 @@
 // The translate button: refuse an empty text, otherwise run one exchange
-// with the busy state shown.
+// with the busy state shown, and say so when it brought no translation.
 #include "app/main_controls.h"
 #include "app/main_window.h"
 #include "popups/message_box.h"
@@ -7,7 +7,26 @@
 #include "translate/local_text.h"
 #include "translate/translation.h"
 
+#include <string>
+
 namespace kestara {
+namespace {
+
+std::string FailureMessage(const TranslateOutcome& outcome) {
+  switch (outcome.failure) {
+    case TranslateFailure::kNoConnection:
+      return "哎呀,连不上翻译服务器,或者它迟迟没有回应!\r\n\r\n请检查一下网络连接,过一会儿再试试吧。";
+    case TranslateFailure::kErrorStatus:
+      return "哎呀,翻译服务器出错啦(错误码 " + std::to_string(outcome.status) +
+             ")!\r\n\r\n请过一会儿再试试吧。";
+    case TranslateFailure::kNoTranslation:
+      return "哎呀,翻译服务器的回答里找不到译文!\r\n\r\n可能是它的网页改版了,过一会儿再试试吧。";
+    case TranslateFailure::kNone: break;
+  }
+  return {};
+}
+
+}  // namespace
 
 void OnTranslateClick() {
   if (TrimSpaces(GetProp(Main("编辑框1"), Prop::Text).Text()).empty()) {
@@ -24,12 +43,17 @@ void OnTranslateClick() {
   SetProp(Main("按钮3"), Prop::Disabled, true);
   SetProp(Main("图片框1"), Prop::Visible, true);
   PumpEvents();
-  Translate();
+  const TranslateOutcome outcome = Translate();
   SetProp(Main("编辑框1"), Prop::Disabled, false);
   SetProp(Main("按钮1"), Prop::Disabled, false);
   SetProp(Main("按钮2"), Prop::Disabled, false);
   SetProp(Main("按钮3"), Prop::Disabled, false);
   SetProp(Main("图片框1"), Prop::Visible, false);
+  // Without a box a failure would look like an empty translation. It stays
+  // until closed: the user may have looked away during a long wait.
+  if (outcome.failure != TranslateFailure::kNone) {
+    ShowMessageBox(Local(FailureMessage(outcome)), Local(" 出错啦"));
+  }
 }
 
 }  // namespace kestara

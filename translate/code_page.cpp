@@ -1,5 +1,6 @@
 #include "translate/code_page.h"
 
+#include "translate/local_text.h"
 #include "translate/utf8_sequence.h"
 
 #include <iconv.h>
@@ -93,27 +94,17 @@ std::u16string LocalToWide(std::string_view local) {
       ++i;
       continue;
     }
-    size_t len = (i + 1 < local.size()) ? 2 : 1;
+    // A pair, or a byte of its own (the euro sign 0x80, the invalid 0xFF,
+    // a lead byte without its second byte at the end).
+    const size_t len = CharLength(local, i);
     std::string unit;
     if (GbkToUcs().ConvertUnit(local.data() + i, len, unit) && unit.size() == 2) {
       out.push_back(static_cast<char16_t>(static_cast<unsigned char>(unit[0]) |
                                           (static_cast<unsigned char>(unit[1]) << 8)));
-      i += len;
-      continue;
-    }
-    // The pair may have been two characters (the euro sign 0x80 is one
-    // byte): start over with the first byte alone.
-    unit.clear();
-    if (len == 2 && GbkToUcs().ConvertUnit(local.data() + i, 1, unit) && unit.size() == 2) {
-      out.push_back(static_cast<char16_t>(static_cast<unsigned char>(unit[0]) |
-                                          (static_cast<unsigned char>(unit[1]) << 8)));
-      i += 1;
     } else {
-      // Not a character of the code page: the pair (or the lone lead
-      // byte at the end) becomes one default character.
-      out.push_back(u'?');
-      i += len;
+      out.push_back(u'?');  // not a character of the code page
     }
+    i += len;
   }
   return out;
 }

@@ -8,7 +8,8 @@
 
 namespace kestara {
 
-// Local text to UTF-16. An invalid pair or a lone lead byte becomes '?'.
+// Local text to UTF-16. 0x80 is the euro sign; an invalid pair, a lone
+// lead byte and 0xFF become '?'.
 std::u16string LocalToWide(std::string_view local);
 
 // UTF-16 to local text. A character GBK lacks becomes '?', the code

@@ -5,12 +5,19 @@
 #include <string_view>
 
 #include "translate/code_page.h"
+#include "translate/local_text.h"
 #include "translate/percent_codec.h"
 
 namespace kestara {
 namespace {
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+// The pair table covers exactly the lead bytes.
+static_assert(!IsLeadByte(static_cast<unsigned char>(kFirstLead - 1)) &&
+              IsLeadByte(static_cast<unsigned char>(kFirstLead)) &&
+              IsLeadByte(static_cast<unsigned char>(kFirstLead + kLeadBytes - 1)) &&
+              !IsLeadByte(static_cast<unsigned char>(kFirstLead + kLeadBytes)));
 
 void AppendEscape(EncodedChar& entry, unsigned char byte) {
   entry.text[entry.size++] = '%';
@@ -34,17 +41,17 @@ EncodedChar EncodeChar(std::string_view local) {
 const FormEncodeTables& FormEncoding() {
   static const std::unique_ptr<FormEncodeTables> tables = [] {
     auto t = std::make_unique<FormEncodeTables>();
-    for (int lead = 0x80; lead < 0x100; ++lead) {
+    for (int lead = kFirstLead; lead < kFirstLead + kLeadBytes; ++lead) {
       for (int trail = 0; trail < 0x100; ++trail) {
         const char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
-        t->pairs[(lead - 0x80) * 256 + trail] = EncodeChar(std::string_view(pair, 2));
+        t->pairs[(lead - kFirstLead) * 256 + trail] = EncodeChar(std::string_view(pair, 2));
       }
     }
     for (int b = 0; b < 0x100; ++b) {
       EncodedChar& entry = t->singles[b];
       entry = EncodedChar{};
       const char c = static_cast<char>(b);
-      if (b >= 0x80) {
+      if (b >= 0x80) {  // the euro sign, 0xFF, or a lead byte cut off at the end
         entry = EncodeChar(std::string_view(&c, 1));
       } else if (IsFormEscaped(c)) {
         AppendEscape(entry, static_cast<unsigned char>(b));

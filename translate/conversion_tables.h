@@ -14,9 +14,12 @@ struct EncodedChar {
   std::uint8_t size;
 };
 
+constexpr int kFirstLead = 0x81;
+constexpr int kLeadBytes = 0xFE - kFirstLead + 1;
+
 struct FormEncodeTables {
-  EncodedChar pairs[128 * 256];  // [(lead - 0x80) * 256 + trail], lead >= 0x80
-  EncodedChar singles[256];      // an ASCII byte, or a lead byte alone at the end
+  EncodedChar pairs[kLeadBytes * 256];  // [(lead - kFirstLead) * 256 + trail]
+  EncodedChar singles[256];  // a one-byte character, or a lead byte alone at the end
 };
 
 const FormEncodeTables& FormEncoding();

@@ -15,8 +15,6 @@ namespace kestara {
 namespace {
 
 constexpr char kUserAgent[] = "Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.0)";
-constexpr long kConnectTimeoutMs = 18000;
-constexpr auto kIdleTimeout = std::chrono::milliseconds(18000);
 constexpr size_t kPieceSize = 512;
 constexpr int kWaitMs = 15;  // longest the window thread waits between event pumps
 
@@ -54,6 +52,11 @@ class Attachment {
   bool attached_;
 };
 
+HttpTimeLimits& TimeLimits() {
+  static HttpTimeLimits limits;
+  return limits;
+}
+
 bool GlobalInit() {
   static const bool ok = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
   return ok;
@@ -65,37 +68,81 @@ struct Transfer {
   std::string headers;      // header block of the latest response
   bool headersDone = false;
   bool connected = false;
+  size_t received = 0;      // header and body bytes taken, against kMaxResponseBytes
+  bool tooLarge = false;
+  bool outOfMemory = false;
   Clock::time_point lastActivity = Clock::now();
+
+  // Counts `n` more bytes; false when they would pass the limit.
+  bool Take(size_t n) {
+    if (n > kMaxResponseBytes - received) {
+      tooLarge = true;
+      return false;
+    }
+    received += n;
+    return true;
+  }
 };
 
-size_t OnBody(char* data, size_t size, size_t count, void* user) {
+// The callbacks run inside libcurl's C code: nothing may be thrown through it.
+size_t OnBody(char* data, size_t size, size_t count, void* user) noexcept {
   auto* t = static_cast<Transfer*>(user);
-  t->pending.append(data, size * count);
+  const size_t n = size * count;
   t->lastActivity = Clock::now();
-  return size * count;
+  if (!t->Take(n)) return CURL_WRITEFUNC_ERROR;
+  try {
+    t->pending.append(data, n);
+  } catch (...) {
+    t->outOfMemory = true;
+    return CURL_WRITEFUNC_ERROR;
+  }
+  return n;
 }
 
-size_t OnHeader(char* data, size_t size, size_t count, void* user) {
+size_t OnHeader(char* data, size_t size, size_t count, void* user) noexcept {
   auto* t = static_cast<Transfer*>(user);
-  std::string_view line(data, size * count);
+  const size_t n = size * count;
+  std::string_view line(data, n);
   t->lastActivity = Clock::now();
-  // A new status line starts a new block: interim (1xx) answers are dropped.
-  if (line.substr(0, 5) == "HTTP/") {
-    t->headers.clear();
-    t->headersDone = false;
+  if (!t->Take(n)) return CURL_WRITEFUNC_ERROR;
+  try {
+    // A new status line starts a new block: interim (1xx) answers are dropped.
+    if (line.substr(0, 5) == "HTTP/") {
+      t->headers.clear();
+      t->headersDone = false;
+    }
+    if (!t->headersDone) {
+      t->headers.append(line);
+      if (line == "\r\n" || line == "\n") t->headersDone = true;
+    }
+  } catch (...) {
+    t->outOfMemory = true;
+    return CURL_WRITEFUNC_ERROR;
   }
-  if (!t->headersDone) {
-    t->headers.append(line);
-    if (line == "\r\n" || line == "\n") t->headersDone = true;
-  }
-  return size * count;
+  return n;
 }
 
-int OnConnected(void* user, char*, char*, int, int) {
+int OnConnected(void* user, char*, char*, int, int) noexcept {
   auto* t = static_cast<Transfer*>(user);
   t->connected = true;
   t->lastActivity = Clock::now();
   return CURL_PREREQFUNC_OK;
+}
+
+// How a transfer that libcurl finished with `code` ended.
+HttpOutcome OutcomeOf(CURLcode code, long status) {
+  switch (code) {
+    case CURLE_OK:
+      return status >= 200 && status <= 299 ? HttpOutcome::kAnswered : HttpOutcome::kErrorStatus;
+    case CURLE_UNSUPPORTED_PROTOCOL:  // an answer that is not HTTP (no HTTP/0.9 either)
+    case CURLE_WEIRD_SERVER_REPLY:
+    case CURLE_BAD_CONTENT_ENCODING:
+    case CURLE_RANGE_ERROR:
+    case CURLE_TOO_MANY_REDIRECTS:
+      return HttpOutcome::kBadAnswer;
+    default:  // cannot resolve, refused, timed out, nothing received, broken off
+      return HttpOutcome::kNoConnection;
+  }
 }
 
 // Control bytes other than the ones allowed (line ends and tabs for header
@@ -177,18 +224,17 @@ Slist HeaderList(std::string_view text, bool isGet, bool hasBody, bool viaProxy)
   return list;
 }
 
-}  // namespace
-
-std::string HttpRequest(std::string_view url, std::string_view method,
-                        const std::optional<std::string>& proxy, std::string_view extraHeaders,
-                        std::string_view body, std::string* rawHeaders) {
+HttpResult Exchange(std::string_view url, std::string_view method,
+                    const std::optional<std::string>& proxy, std::string_view extraHeaders,
+                    std::string_view body, std::string* rawHeaders) {
+  HttpResult result;
   if (rawHeaders) rawHeaders->clear();
   const std::string host = UrlHost(url);
   int port = UrlPort(url);
   if (port == 0) port = 80;  // like the platform library: no port means the default one
   if (!GlobalInit() || !IsHostName(host) || port > 65535 || HasControlBytes(url) ||
       HasControlBytes(extraHeaders, "\r\n\t") || (proxy && (proxy->empty() || HasControlBytes(*proxy)))) {
-    return std::string();
+    return result;
   }
   const bool isGet = ToUpperAscii(method) != "POST";
   const std::string verb = isGet ? std::string("GET") : std::string(method);
@@ -201,8 +247,9 @@ std::string HttpRequest(std::string_view url, std::string_view method,
   Slist headers = HeaderList(headerText, isGet, !body.empty(), proxy.has_value());
   Multi multi(curl_multi_init());
   Easy easy(curl_easy_init());
-  if (!headers || !multi || !easy) return std::string();
+  if (!headers || !multi || !easy) return result;
 
+  const HttpTimeLimits limits = TimeLimits();
   Transfer transfer;
   CURL* h = easy.get();
   curl_easy_setopt(h, CURLOPT_URL, (origin + "/").c_str());
@@ -212,7 +259,7 @@ std::string HttpRequest(std::string_view url, std::string_view method,
   curl_easy_setopt(h, CURLOPT_USERAGENT, kUserAgent);
   curl_easy_setopt(h, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
   curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
+  curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connect.count()));
   if (proxy) {
     curl_easy_setopt(h, CURLOPT_PROXYTYPE, static_cast<long>(CURLPROXY_HTTP));
     curl_easy_setopt(h, CURLOPT_PROXY, proxy->c_str());
@@ -236,14 +283,29 @@ std::string HttpRequest(std::string_view url, std::string_view method,
   curl_easy_setopt(h, CURLOPT_PREREQFUNCTION, OnConnected);
   curl_easy_setopt(h, CURLOPT_PREREQDATA, &transfer);
 
-  std::string response;
+  std::string& response = result.body;
+  bool finished = false;
+  CURLcode code = CURLE_OK;
   {
     Attachment attachment(multi.get(), h);
-    if (!attachment.ok()) return std::string();
+    if (!attachment.ok()) return result;
     curl_off_t sent = 0;
+    bool sized = false;
     int running = 1;
     while (true) {
       if (curl_multi_perform(multi.get(), &running) != CURLM_OK) break;
+      if (!sized && !transfer.pending.empty()) {
+        // A declared length within the limit is taken in at once, without
+        // the buffer doubling along the way.
+        sized = true;
+        curl_off_t declared = -1;
+        curl_easy_getinfo(h, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared);
+        if (declared > static_cast<curl_off_t>(kMaxResponseBytes)) {
+          transfer.tooLarge = true;
+          break;
+        }
+        if (declared > 0) response.reserve(static_cast<size_t>(declared));
+      }
       // Hand on what arrived in pieces, letting the window work in between.
       for (size_t at = 0; at < transfer.pending.size(); at += kPieceSize) {
         PumpEvents();
@@ -257,15 +319,59 @@ std::string HttpRequest(std::string_view url, std::string_view method,
         transfer.lastActivity = Clock::now();
       }
       // Once connected, a silence of the full time-out in both directions ends it.
-      if (transfer.connected && Clock::now() - transfer.lastActivity > kIdleTimeout) break;
-      if (curl_multi_poll(multi.get(), nullptr, 0, kWaitMs, nullptr) != CURLM_OK) break;
+      if (transfer.connected && Clock::now() - transfer.lastActivity > limits.silence) break;
+      int ready = 0;
+      if (curl_multi_poll(multi.get(), nullptr, 0, kWaitMs, &ready) != CURLM_OK) break;
+      // Any byte that arrives counts, also one that does not yet complete
+      // a header line.
+      if (ready > 0) transfer.lastActivity = Clock::now();
       PumpEvents();
     }
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi.get(), &queued)) {
+      if (message->msg == CURLMSG_DONE && message->easy_handle == h) {
+        finished = true;
+        code = message->data.result;
+      }
+    }
+  }
+  long status = 0;
+  curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+  result.status = static_cast<int>(status);
+  if (transfer.tooLarge || transfer.outOfMemory) {
+    result.outcome = HttpOutcome::kBadAnswer;
+    std::string().swap(response);  // a torn-off piece of an oversized answer is no answer
+  } else {
+    // Unfinished means given up: the silence limit ran out.
+    result.outcome = finished ? OutcomeOf(code, status) : HttpOutcome::kNoConnection;
   }
   // The whole header block is handed back, however long it is.
   if (rawHeaders) *rawHeaders = transfer.headers;
   if (size_t zero = response.find('\0'); zero != std::string::npos) response.resize(zero);
-  return response;
+  return result;
 }
+
+}  // namespace
+
+HttpResult HttpExchange(std::string_view url, std::string_view method,
+                        const std::optional<std::string>& proxy, std::string_view extraHeaders,
+                        std::string_view body, std::string* rawHeaders) {
+  try {
+    return Exchange(url, method, proxy, extraHeaders, body, rawHeaders);
+  } catch (...) {  // out of memory: the answer could not be taken in
+    if (rawHeaders) rawHeaders->clear();
+    HttpResult failed;
+    failed.outcome = HttpOutcome::kBadAnswer;
+    return failed;
+  }
+}
+
+std::string HttpRequest(std::string_view url, std::string_view method,
+                        const std::optional<std::string>& proxy, std::string_view extraHeaders,
+                        std::string_view body, std::string* rawHeaders) {
+  return HttpExchange(url, method, proxy, extraHeaders, body, rawHeaders).body;
+}
+
+void SetHttpTimeLimitsForTests(const HttpTimeLimits& limits) { TimeLimits() = limits; }
 
 }  // namespace kestara

@@ -3,8 +3,6 @@
 namespace kestara {
 namespace {
 
-bool IsLead(unsigned char b) { return b >= 0x80; }
-
 // Walks the character starts of a text forward; positions asked about must
 // not decrease between calls (except through Restart).
 class CharStarts {
@@ -22,13 +20,15 @@ class CharStarts {
 };
 
 // Whether a character starts at `pos`, found by looking backwards: the byte
-// after any byte below 0x80 starts a character (that byte is either a
-// character of its own or the end of a pair), and from there a run of lead
-// bytes consists of whole pairs.
+// after any ASCII byte starts a character (that byte is either a character
+// of its own or the end of a pair), and from there the characters are
+// walked forward. Bytes of 0x80 and above cannot serve as the anchor: 0x80
+// is a character of its own but also a possible second byte.
 bool IsCharStartBackwards(std::string_view text, size_t pos) {
-  size_t run = 0;
-  while (run < pos && IsLead(static_cast<unsigned char>(text[pos - run - 1]))) ++run;
-  return run % 2 == 0;
+  size_t at = pos;
+  while (at > 0 && static_cast<unsigned char>(text[at - 1]) >= 0x80) --at;
+  while (at < pos) at += CharLength(text, at);
+  return at == pos;
 }
 
 char FoldByte(char c, bool upper) {
@@ -40,7 +40,7 @@ char FoldByte(char c, bool upper) {
 std::string Fold(std::string_view text, bool upper) {
   std::string out(text);
   for (size_t i = 0; i < out.size();) {
-    if (IsLead(static_cast<unsigned char>(out[i]))) {
+    if (IsLeadByte(out[i])) {
       i += CharLength(out, i);
     } else {
       out[i] = FoldByte(out[i], upper);
@@ -100,7 +100,7 @@ std::string ReplaceAll(std::string_view text, std::string_view what, std::string
 
 std::string TrimSpaces(std::string_view text) {
   size_t end = text.size();
-  if (end > 0 && IsLead(static_cast<unsigned char>(text[end - 1])) &&
+  if (end > 0 && IsLeadByte(text[end - 1]) &&
       IsCharStartBackwards(text, end - 1)) {
     --end;  // a lead byte without its second byte
   }
@@ -121,7 +121,7 @@ std::string TrimSpaces(std::string_view text) {
   for (size_t i = begin; i < end;) {
     size_t len = spaceAt(i);
     if (len == 0) {
-      len = (IsLead(static_cast<unsigned char>(text[i])) && i + 1 < end) ? 2 : 1;
+      len = (IsLeadByte(text[i]) && i + 1 < end) ? 2 : 1;
       keepEnd = i + len;
     }
     i += len;

@@ -9,6 +9,7 @@
 
 #include "translate/code_page.h"
 #include "translate/conversion_tables.h"
+#include "translate/local_text.h"
 
 namespace kestara {
 namespace {
@@ -61,8 +62,8 @@ std::string PercentEncodeFormValue(std::string_view local) {
   size_t i = 0;
   while (i + 1 < n) {
     const unsigned char b = src[i];
-    if (b >= 0x80) {
-      put(tables.pairs[(b - 0x80) * 256 + src[i + 1]]);
+    if (IsLeadByte(b)) {
+      put(tables.pairs[(b - kFirstLead) * 256 + src[i + 1]]);
       i += 2;
     } else {
       put(tables.singles[b]);

@@ -22,6 +22,17 @@ constexpr int kFatalBadDirection = 9;
 
 Control MainWindowControl(const char* name) { return Control{kMainWindowForm, name}; }
 
+// What the exchange itself tells; the page is judged afterwards.
+TranslateOutcome Judge(const HttpResult& answer) {
+  switch (answer.outcome) {
+    case HttpOutcome::kAnswered: return {TranslateFailure::kNone, answer.status};
+    case HttpOutcome::kErrorStatus: return {TranslateFailure::kErrorStatus, answer.status};
+    case HttpOutcome::kBadAnswer: return {TranslateFailure::kNoTranslation, answer.status};
+    case HttpOutcome::kNoConnection: break;
+  }
+  return {TranslateFailure::kNoConnection, answer.status};
+}
+
 }  // namespace
 
 std::string ExtractBetween(std::string_view text, std::string_view start, std::string_view end,
@@ -36,9 +47,15 @@ std::string ExtractBetween(std::string_view text, std::string_view start, std::s
   return ReplaceAll(ReplaceAll(part, start, ""), end, "");
 }
 
-void Translate() { Translate(ServiceUrl()); }
+bool HasResultArea(std::string_view page) {
+  const int start = FindLast(page, kResultStart);
+  const int end = FindLast(page, kResultEnd);
+  return start >= 1 && end >= start + static_cast<int>(sizeof kResultStart - 1);
+}
 
-void Translate(const std::string& pageUrl) {
+TranslateOutcome Translate() { return Translate(ServiceUrl()); }
+
+TranslateOutcome Translate(const std::string& pageUrl) {
   std::string body = kFormPrefix;
   const std::int64_t direction =
       GetProp(MainWindowControl("组合框1"), Prop::CurrentSelection).Number() + 1;
@@ -55,13 +72,23 @@ void Translate(const std::string& pageUrl) {
   body += "&i=";
   body += PercentEncodeFormValue(source);
 
-  const std::string page =
-      HttpRequest(pageUrl, "POST", std::nullopt, "Referer: " + pageUrl + "\r\n", body);
-  const std::string result = ExtractBetween(PercentDecode(page), kResultStart, kResultEnd);
+  const HttpResult answer =
+      HttpExchange(pageUrl, "POST", std::nullopt, "Referer: " + pageUrl + "\r\n", body);
+  TranslateOutcome outcome = Judge(answer);
+  std::string result;
+  if (outcome.failure == TranslateFailure::kNone) {
+    const std::string page = PercentDecode(answer.body);
+    if (HasResultArea(page)) {
+      result = ExtractBetween(page, kResultStart, kResultEnd);
+    } else {
+      outcome = TranslateOutcome{TranslateFailure::kNoTranslation, answer.status};
+    }
+  }
 
   SetProp(MainWindowControl("编辑框2"), Prop::Text, Value(result));
   SetProp(MainWindowControl("标签3"), Prop::Visible, Value(false));
   SetProp(MainWindowControl("图片框1"), Prop::Visible, Value(false));
+  return outcome;
 }
 
 }  // namespace kestara

@@ -49,6 +49,29 @@ TEST(ReentryDeathTest, EscapeWhileTheAnswerIsReadEndsTheProgram) {
       ::testing::ExitedWithCode(0), "released\n");
 }
 
+// While the service says nothing at all (no byte arrives to wake the read
+// loop), Esc and the close glyph still end the program.
+TEST(ReentryDeathTest, ClosingWhileTheServiceIsSilentEndsTheProgram) {
+  for (const char* way : {"escape", "close glyph"}) {
+    EXPECT_EXIT(
+        {
+          HttpServer server(Answer::Silence());
+          SetServiceUrlForTests(server.Url("/translate"));
+          SetExitHandler(ReportRelease);
+          LoadMainWindowAndWait();
+          Later(300, [way] {
+            if (std::string(way) == "escape") PressEscape(M("编辑框2"));
+            else ClickOn(M("图形按钮1"));
+          });
+          ClickOn(M("按钮1"));
+          fprintf(stderr, "translate returned\n");
+          QuitTest(3);
+        },
+        ::testing::ExitedWithCode(0), "released\n")
+        << way;
+  }
+}
+
 TEST(ReentryDeathTest, MainWindowClosedWhileTheMessageBoxIsOpen) {
   EXPECT_EXIT(
       {

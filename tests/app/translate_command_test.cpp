@@ -3,6 +3,7 @@
 #include "tests/app/app_fixture.h"
 #include "tests/support/http_server.h"
 #include "translate/code_page.h"
+#include "translate/http_client.h"
 #include "translate/local_text.h"
 #include "translate/percent_codec.h"
 
@@ -46,6 +47,7 @@ TEST_F(TranslateCommand, SendsTheWelcomeTextAndShowsTheTranslation) {
   for (const char* name : {"编辑框1", "按钮1", "按钮2", "按钮3"}) EXPECT_FALSE(DisabledOf(M(name))) << name;
   EXPECT_FALSE(VisibleOf(M("标签3")));
   EXPECT_FALSE(VisibleOf(M("图片框1")));
+  EXPECT_FALSE(IsFormLoaded(kMessageBox));
 }
 
 TEST_F(TranslateCommand, ShowsTheBusyStateWhileTheServiceIsSlow) {
@@ -79,37 +81,90 @@ TEST_F(TranslateCommand, ShowsTheBusyStateWhileTheServiceIsSlow) {
   EXPECT_TRUE(seen.copyEnabled);
   EXPECT_EQ(seen.result, "");  // never an old result beside the busy notice
   EXPECT_EQ(TextOf(M("编辑框2")), "slow answer");
+  EXPECT_FALSE(IsFormLoaded(kMessageBox));
   EXPECT_FALSE(VisibleOf(M("标签3")));
   EXPECT_FALSE(VisibleOf(M("图片框1")));
   for (const char* name : {"编辑框1", "按钮1", "按钮2", "按钮3"}) EXPECT_FALSE(DisabledOf(M(name))) << name;
 }
 
-TEST_F(TranslateCommand, FailedOrGarbledExchangesEndWithAnEmptyResult) {
+// A failed exchange leaves the result box empty and the controls as after
+// a success, and the message box says which way it failed.
+TEST_F(TranslateCommand, FailedExchangesAreReportedByCause) {
   struct Case {
     const char* what;
     Answer answer;
+    const char* saying;  // a piece of the message, UTF-8
   };
   const std::vector<Case> cases = {
-      {"garbage", Answer::Raw("\x01\x02 not http at all\r\n\r\n")},
-      {"no markers", Answer::Page("<html>nothing here</html>")},
-      {"error status", Answer::Page("<h1>500</h1>", 500)},
-      {"cut off before the end marker", Answer::CutOff(ResultPage("partial").substr(0, 150), 100000)},
+      {"garbage", Answer::Raw("\x01\x02 not http at all\r\n\r\n"), "找不到译文"},
+      {"no markers", Answer::Page("<html>nothing here</html>"), "找不到译文"},
+      {"error status", Answer::Page("<h1>500</h1>", 500), "错误码 500"},
+      {"error status with a result", Answer::Page(ResultPage("stale"), 502), "错误码 502"},
+      {"cut off before the end marker", Answer::CutOff(ResultPage("partial").substr(0, 150), 100000),
+       "连不上翻译服务器"},
   };
   LoadMainWindowAndWait();
+  auto expectReported = [](const std::string& what, const char* saying) {
+    EXPECT_EQ(TextOf(M("编辑框2")), "") << what;
+    EXPECT_FALSE(VisibleOf(M("标签3"))) << what;
+    EXPECT_FALSE(VisibleOf(M("图片框1"))) << what;
+    for (const char* name : {"编辑框1", "按钮1", "按钮2", "按钮3"}) EXPECT_FALSE(DisabledOf(M(name))) << what;
+    ASSERT_TRUE(IsFormLoaded(kMessageBox)) << what;
+    EXPECT_TRUE(VisibleOf(WindowOf(kMessageBox))) << what;
+    EXPECT_EQ(TextOf(B("标题内容")), Local(" 出错啦")) << what;
+    EXPECT_NE(TextOf(B("信息内容")).find(Local(saying)), std::string::npos) << what;
+    EXPECT_EQ(GetProp(B("时钟1"), Prop::TimerPeriod).Number(), 0) << what;  // stays until closed
+    DestroyForm(kMessageBox);
+  };
   for (const Case& c : cases) {
     HttpServer server(c.answer);
     Use(server);
     SetProp(M("编辑框2"), Prop::Text, "old");
     ClickOn(M("按钮1"));
-    EXPECT_EQ(TextOf(M("编辑框2")), "") << c.what;
-    EXPECT_FALSE(IsFormLoaded(kMessageBox)) << c.what;
-    EXPECT_FALSE(VisibleOf(M("标签3"))) << c.what;
-    EXPECT_FALSE(DisabledOf(M("按钮1"))) << c.what;
+    expectReported(c.what, c.saying);
   }
   SetServiceUrlForTesting("http://127.0.0.1:" + std::to_string(HttpServer::UnusedPort()) + "/translate");
   SetProp(M("编辑框2"), Prop::Text, "old");
   ClickOn(M("按钮1"));
+  expectReported("refused", "连不上翻译服务器");
+}
+
+// An empty result area is an answer: no box.
+TEST_F(TranslateCommand, EmptyTranslationIsNoFailure) {
+  HttpServer server(Answer::Page(ResultPage("")));
+  Use(server);
+  LoadMainWindowAndWait();
+  ClickOn(M("按钮1"));
   EXPECT_EQ(TextOf(M("编辑框2")), "");
+  EXPECT_FALSE(IsFormLoaded(kMessageBox));
+}
+
+// A service that never answers: the wait ends at the silence limit, the
+// window works all the while, and the box tells of the missing answer.
+TEST_F(TranslateCommand, TimeOutKeepsTheWindowUsableAndIsReported) {
+  HttpTimeLimits limits;
+  limits.silence = std::chrono::milliseconds(1500);
+  SetHttpTimeLimitsForTests(limits);
+  HttpServer server(Answer::Silence());
+  Use(server);
+  LoadMainWindowAndWait();
+  bool busyMeanwhile = false;
+  std::string copied = "unset";
+  Later(500, [&] {
+    busyMeanwhile = VisibleOf(M("标签3")) && DisabledOf(M("按钮1"));
+    SetProp(M("编辑框2"), Prop::Text, "typed meanwhile");
+    ClickOn(M("按钮4"));  // copy: a button that stays usable
+    copied = GetClipboardText();
+  });
+  ClickOn(M("按钮1"));
+  SetHttpTimeLimitsForTests(HttpTimeLimits{});
+  EXPECT_TRUE(busyMeanwhile);
+  EXPECT_EQ(copied, "typed meanwhile");
+  EXPECT_EQ(TextOf(M("编辑框2")), "");  // the failure's empty result replaces it
+  ASSERT_TRUE(IsFormLoaded(kMessageBox));
+  EXPECT_NE(TextOf(B("信息内容")).find(Local("迟迟没有回应")), std::string::npos);
+  EXPECT_FALSE(DisabledOf(M("按钮1")));
+  DestroyForm(kMessageBox);
 }
 
 TEST_F(TranslateCommand, LineBreaksAndTabsAreNotEmpty) {

@@ -18,6 +18,7 @@ namespace {
 constexpr int kSliceMs = 20;
 constexpr auto kRequestBudget = std::chrono::seconds(5);
 constexpr auto kSilenceBudget = std::chrono::seconds(120);
+constexpr size_t kEndlessBudget = size_t{1} << 30;  // bytes
 
 class Socket {
  public:
@@ -99,6 +100,19 @@ Answer Answer::CutOff(std::string_view body, size_t declared) {
 Answer Answer::Silence() {
   Answer a;
   a.silent = true;
+  return a;
+}
+
+Answer Answer::Endless(std::string filler) {
+  Answer a;
+  a.steps.push_back({Head(200, {}) + "\r\n", 0});
+  a.endless = std::move(filler);
+  return a;
+}
+
+Answer Answer::Dribble(std::string_view bytes, int pauseMs) {
+  Answer a;
+  for (char c : bytes) a.steps.push_back({std::string(1, c), pauseMs});
   return a;
 }
 
@@ -221,6 +235,9 @@ void HttpServer::Handle(int client) {
   for (const Answer::Step& step : answer.steps) {
     if (!SendAll(client, step.bytes)) return;
     if (step.pauseMs > 0 && !PauseUnlessStopped(step.pauseMs)) return;
+  }
+  for (size_t sent = 0; !answer.endless.empty() && sent < kEndlessBudget; sent += answer.endless.size()) {
+    if (!SendAll(client, answer.endless)) return;
   }
   shutdown(client, SHUT_WR);
 }

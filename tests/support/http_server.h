@@ -23,6 +23,7 @@ struct Answer {
   };
   std::vector<Step> steps;  // sent in order, then the connection is closed
   bool silent = false;      // send nothing; hold the connection until stopped
+  std::string endless;      // sent over and over after the steps, until the client leaves
 
   // A complete response with Content-Length.
   static Answer Page(std::string_view body, int status = 200, std::string_view headers = {});
@@ -33,6 +34,11 @@ struct Answer {
   // Announces `declared` bytes but sends only `body` and closes.
   static Answer CutOff(std::string_view body, size_t declared);
   static Answer Silence();
+  // A 200 head without a length, then `filler` repeated until the client
+  // leaves (or a bound far beyond any sane client's limit).
+  static Answer Endless(std::string filler);
+  // The bytes one at a time, `pauseMs` apart.
+  static Answer Dribble(std::string_view bytes, int pauseMs);
   // Bytes exactly as given.
   static Answer Raw(std::string bytes);
 };

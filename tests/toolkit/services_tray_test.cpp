@@ -31,6 +31,7 @@ TEST(TrayTip, CutToSixtyTwoBytesOnACharacterBoundary) {
       {"a" + chinese31, "a" + chinese31.substr(0, 60)},               // the 31st pair would end at 63
       {std::string(61, 'a') + Local("系"), std::string(61, 'a')},
       {"ab\x81", "ab"},                                               // a lead byte alone at the end
+      {std::string(61, 'a') + "\x80", std::string(61, 'a') + "\x80"},   // the euro sign is one byte
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CutTip(c.tip), c.expected) << c.tip.size();

@@ -19,7 +19,9 @@ TEST(CodePage, LocalToWide) {
       {"\x80" "A", u"\u20ACA"},       // and does not swallow the byte after it
       {"\x81\x7F", u"?"},             // not a character: one default character
       {"a\xD6", u"a?"},               // lead byte without its second byte
-      {"\xFF\xFF" "b", u"?b"},
+      {"\xFF\xFF" "b", u"??b"},      // 0xFF is no lead byte, and no character either
+      {"\x81\x80", u"\u4E90"},        // 0x80 as the second byte of a pair
+      {"\x80\xA3\xAC", u"\u20AC\uFF0C"},
   };
   for (const Case& c : cases) EXPECT_EQ(LocalToWide(c.local), c.wide) << c.local;
 }

@@ -4,7 +4,12 @@
 
 #include <chrono>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "tests/support/http_server.h"
 #include "tests/support/recording_toolkit.h"
@@ -309,6 +314,140 @@ TEST_F(HttpExchange, RequestsThatCannotBeMadeGiveEmptyText) {
   for (const std::string& url : cases) EXPECT_EQ(HttpRequest(url, "POST", std::nullopt, "", "b"), "") << url;
   EXPECT_EQ(HttpRequest(server.Url("/"), "GET", std::nullopt, std::string("X: \0\r\n", 6)), "");
   EXPECT_EQ(server.RequestCount(), 0u);
+}
+
+// Shortens the silence limit for one test and restores the program's.
+class SilenceLimit {
+ public:
+  explicit SilenceLimit(std::chrono::milliseconds silence) {
+    HttpTimeLimits limits;
+    limits.silence = silence;
+    SetHttpTimeLimitsForTests(limits);
+  }
+  ~SilenceLimit() { SetHttpTimeLimitsForTests(HttpTimeLimits{}); }
+  SilenceLimit(const SilenceLimit&) = delete;
+  SilenceLimit& operator=(const SilenceLimit&) = delete;
+};
+
+const char* Name(HttpOutcome outcome) {
+  switch (outcome) {
+    case HttpOutcome::kAnswered: return "answered";
+    case HttpOutcome::kNoConnection: return "no connection";
+    case HttpOutcome::kErrorStatus: return "error status";
+    case HttpOutcome::kBadAnswer: return "bad answer";
+  }
+  return "?";
+}
+
+TEST_F(HttpExchange, TellsHowTheExchangeEnded) {
+  struct Case {
+    const char* label;
+    Answer answer;
+    HttpOutcome outcome;
+    int status;
+    std::string body;
+  } cases[] = {
+      {"page", Answer::Page("ok"), HttpOutcome::kAnswered, 200, "ok"},
+      {"empty_page", Answer::Page(""), HttpOutcome::kAnswered, 200, ""},
+      {"no_content", Answer::Raw("HTTP/1.1 204 No Content\r\n\r\n"), HttpOutcome::kAnswered, 204, ""},
+      {"not_found", Answer::Page("not here", 404), HttpOutcome::kErrorStatus, 404, "not here"},
+      {"server_error", Answer::Page("oops", 500), HttpOutcome::kErrorStatus, 500, "oops"},
+      {"redirect", Answer::Page("", 302, "Location: /elsewhere\r\n"), HttpOutcome::kErrorStatus, 302, ""},
+      {"closed_mid_body", Answer::CutOff("abc", 5000), HttpOutcome::kNoConnection, 200, "abc"},
+      {"nothing_at_all", Answer::Raw(""), HttpOutcome::kNoConnection, 0, ""},
+      {"not_http", Answer::Raw("\x01\x02 not http\r\n\r\n"), HttpOutcome::kBadAnswer, 0, ""},
+      {"declared_beyond_the_limit",
+       Answer::Raw("HTTP/1.1 200 OK\r\nContent-Length: 70000000\r\n\r\nstart of it"),
+       HttpOutcome::kBadAnswer, 200, ""},
+  };
+  for (const Case& c : cases) {
+    HttpServer server(c.answer);
+    const HttpResult result = kestara::HttpExchange(server.Url("/r"), "POST", std::nullopt, "", "x=1");
+    EXPECT_STREQ(Name(result.outcome), Name(c.outcome)) << c.label;
+    EXPECT_EQ(result.status, c.status) << c.label;
+    EXPECT_EQ(result.body, c.body) << c.label;
+  }
+  const HttpResult refused =
+      kestara::HttpExchange("http://127.0.0.1:" + std::to_string(HttpServer::UnusedPort()) + "/", "GET");
+  EXPECT_STREQ(Name(refused.outcome), "no connection");
+  EXPECT_EQ(refused.status, 0);
+}
+
+// An answer that never ends is read up to the limit, then dropped; the
+// window is kept alive all the while.
+TEST_F(HttpExchange, EndlessBodyStopsAtTheLimit) {
+  HttpServer server(Answer::Endless(std::string(64 * 1024, 'x')));
+  const HttpResult result = kestara::HttpExchange(server.Url("/endless"));
+  EXPECT_STREQ(Name(result.outcome), "bad answer");
+  EXPECT_EQ(result.status, 200);
+  EXPECT_EQ(result.body, "");
+  EXPECT_GE(Pumps(), static_cast<int>(kMaxResponseBytes / 512 / 2));
+  EXPECT_EQ(HttpRequest(server.Url("/endless")), "");
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+// With too little memory for the answer, the exchange fails; nothing is
+// thrown at the caller. (AddressSanitizer cannot run under an address-space cap.)
+TEST_F(HttpExchange, OutOfMemoryIsAFailedExchangeNotAnException) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        HttpServer warmUp(Answer::Page("ok"));
+        kestara::HttpExchange(warmUp.Url("/"), "GET");  // libcurl's own set-up comes first
+        HttpServer server(Answer::Endless(std::string(64 * 1024, 'x')));
+        rlimit cap{};
+        getrlimit(RLIMIT_AS, &cap);
+        std::ifstream status("/proc/self/statm");
+        size_t pages = 0;
+        status >> pages;
+        cap.rlim_cur = pages * static_cast<size_t>(sysconf(_SC_PAGESIZE)) + 24 * 1024 * 1024;
+        setrlimit(RLIMIT_AS, &cap);
+        const HttpResult result = kestara::HttpExchange(server.Url("/endless"), "GET");
+        std::fprintf(stderr, "%s %zu\n", Name(result.outcome), result.body.size());
+        std::fflush(stderr);
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "bad answer 0");
+}
+#endif
+
+// Every byte counts as a sign of life, also bytes of a header line that is
+// not complete yet.
+TEST_F(HttpExchange, DribbledHeaderIsNotSilence) {
+  SilenceLimit limit(std::chrono::milliseconds(400));
+  Answer answer = Answer::Dribble("HTTP/1.1 200 OK\r\n", 100);
+  answer.steps.push_back({"Content-Length: 2\r\nConnection: close\r\n\r\nhi", 0});
+  HttpServer server(answer);
+  const HttpResult result = kestara::HttpExchange(server.Url("/"), "GET");
+  EXPECT_STREQ(Name(result.outcome), "answered");
+  EXPECT_EQ(result.body, "hi");
+}
+
+TEST_F(HttpExchange, SilenceLimitEndsTheWait) {
+  struct Case {
+    const char* label;
+    Answer answer;
+  } cases[] = {
+      {"before_the_head", Answer::Silence()},
+      {"inside_the_body", [] {
+         Answer a;
+         a.steps.push_back({"HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nabc", 20000});
+         a.steps.push_back({"too late", 0});
+         return a;
+       }()},
+  };
+  SilenceLimit limit(std::chrono::milliseconds(500));
+  for (Case& c : cases) {
+    RecordingToolkit::Instance().Reset();
+    HttpServer server(c.answer);
+    const auto start = std::chrono::steady_clock::now();
+    const HttpResult result = kestara::HttpExchange(server.Url("/"), "POST", std::nullopt, "", "x=1");
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_STREQ(Name(result.outcome), "no connection") << c.label;
+    EXPECT_GE(waited, std::chrono::milliseconds(500)) << c.label;
+    EXPECT_LT(waited, std::chrono::seconds(10)) << c.label;
+    EXPECT_GT(Pumps(), 10) << c.label;  // the window was kept alive all along
+  }
 }
 
 // The one test that waits for the full receive time-out.

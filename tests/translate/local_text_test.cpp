@@ -46,7 +46,14 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"across_characters", "\xB0\xA1\xB0\xA1", "\xA1\xB0", -1, -1},
         SearchCase{"run_of_lead_bytes", "\xA1\xA1\xA1\xA1\xA1", "\xA1\xA1", 1, 3},
         SearchCase{"second_byte_of_chinese", kZhong, "\xD0", -1, -1},
-        SearchCase{"case_sensitive", "Accept", "accept", -1, -1}),
+        SearchCase{"case_sensitive", "Accept", "accept", -1, -1},
+        // The euro sign 0x80 is a character of one byte; as the second byte
+        // of a pair it belongs to that pair.
+        SearchCase{"after_euro", "\x80" "a", "a", 2, 2},
+        SearchCase{"marker_after_euro", "5\x80</e>", "</e>", 3, 3},
+        SearchCase{"euro_between_pairs", "\xB0\xA1\x80\xB0\xA1", "\xB0\xA1", 1, 4},
+        SearchCase{"0x80_as_second_byte", "\x81\x80" "a", "\x80", -1, -1},
+        SearchCase{"after_pair_ending_in_0x80", "\x81\x80" "a", "a", 3, 3}),
     [](const auto& p) { return std::string(p.param.label); });
 
 TEST(LocalTextNoCase, FoldsAsciiLettersOnly) {
@@ -63,6 +70,7 @@ TEST(LocalTextCase, ConvertsAsciiLettersAndKeepsPairs) {
   EXPECT_EQ(ToUpperAscii(mixed), std::string("ABC") + kZhong + "Z\x81" "a[`{");
   EXPECT_EQ(ToLowerAscii("ABC\x81" "AZ@"), "abc\x81" "Az@");
   EXPECT_EQ(ToUpperAscii(""), "");
+  EXPECT_EQ(ToUpperAscii("\x80" "a\x80"), "\x80" "A\x80");  // the euro sign takes no letter with it
 }
 
 struct ReplaceCase {
@@ -90,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ReplaceCase{"second_byte_kept", "\x81" "aa", "a", "", "\x81" "a"},
                       ReplaceCase{"chinese", std::string(kZhong) + kWen + kZhong, kZhong, "Z",
                                   std::string("Z") + kWen + "Z"},
-                      ReplaceCase{"empty_text", "", "a", "b", ""}),
+                      ReplaceCase{"empty_text", "", "a", "b", ""},
+                      ReplaceCase{"after_euro", "\x80" "a\x80" "a", "a", "b", "\x80" "b\x80" "b"}),
     [](const auto& p) { return std::string(p.param.label); });
 
 struct TrimCase {
@@ -120,7 +129,12 @@ INSTANTIATE_TEST_SUITE_P(
         TrimCase{"A1_after_pair_is_alone", "\xB0\xA1\xA1", "\xB0\xA1"},
         // A space that is the second byte of a pair is no space.
         TrimCase{"space_as_second_byte", "\xA1 ", "\xA1 "},
-        TrimCase{"full_width_inside_kept", std::string("a\xA1\xA1") + "b", "a\xA1\xA1" "b"}),
+        TrimCase{"full_width_inside_kept", std::string("a\xA1\xA1") + "b", "a\xA1\xA1" "b"},
+        // The euro sign and 0xFF are characters of one byte, never a lead byte left alone.
+        TrimCase{"trailing_euro_kept", "5\x80", "5\x80"},
+        TrimCase{"euro_then_spaces", " \x80  \xA1\xA1", "\x80"},
+        TrimCase{"lone_lead_after_euro", "\x80\xD6", "\x80"},
+        TrimCase{"trailing_FF_kept", "a\xFF", "a\xFF"}),
     [](const auto& p) { return std::string(p.param.label); });
 
 }  // namespace

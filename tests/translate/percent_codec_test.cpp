@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "translate/code_page.h"
+#include "translate/local_text.h"
 
 namespace kestara {
 namespace {
@@ -58,7 +59,13 @@ INSTANTIATE_TEST_SUITE_P(
         CodecCase{"second_byte_is_at_sign", "\x81\x40", "%E4%B8%82"},
         CodecCase{"second_byte_is_quote", "\xD6\x22", "%3F"},  // not a character
         CodecCase{"lone_lead_byte_at_end", "a\xD6", "a%3F"},
-        CodecCase{"euro_and_letter", "\x80" "A", "%E2%82%AC%41"},
+        // The euro sign is one byte: the byte after it is a character of its own.
+        CodecCase{"euro_and_letter", "\x80" "A", "%E2%82%ACA"},
+        CodecCase{"euro_at_end", "a\x80", "a%E2%82%AC"},
+        CodecCase{"euro_comma_chinese", "5\x80\xA3\xAC\xBC\xDB\xB8\xF1",
+                  "5%E2%82%AC%EF%BC%8C%E4%BB%B7%E6%A0%BC"},
+        CodecCase{"pair_ending_in_0x80", "\x81\x80", "%E4%BA%90"},
+        CodecCase{"lone_FF", "\xFF" "a", "%3Fa"},
         CodecCase{"zero_byte_never_written", std::string("a\0b", 3), "ab"},
         CodecCase{"empty", "", ""},
         CodecCase{"hex_is_upper_case", "\x1F" "{", "\x1F%7B"}),
@@ -83,20 +90,34 @@ TEST(PercentCodecEncode, EscapeSetIsExactlyThe35Bytes) {
 }
 
 // The table-driven encoder against the per-character conversion, for every
-// pair with a lead byte and every single lead byte.
+// byte of 0x80 and above alone and followed by every byte: a lead byte
+// forms a pair with it, the euro sign 0x80 and 0xFF stand alone.
 TEST(PercentCodecEncode, TablesMatchPerCharacterConversionForEveryPair) {
   int mismatches = 0;
-  for (int lead = 0x80; lead < 0x100; ++lead) {
-    const std::string alone(1, static_cast<char>(lead));
-    EXPECT_EQ(PercentEncodeFormValue(alone), ExpectedEscapes(alone)) << lead;
-    for (int trail = 0; trail < 0x100; ++trail) {
-      const std::string pair{static_cast<char>(lead), static_cast<char>(trail)};
-      if (PercentEncodeFormValue(pair) != ExpectedEscapes(pair) && ++mismatches < 10) {
-        ADD_FAILURE() << std::hex << lead << " " << trail;
+  for (int first = 0x80; first < 0x100; ++first) {
+    const std::string alone(1, static_cast<char>(first));
+    EXPECT_EQ(PercentEncodeFormValue(alone), ExpectedEscapes(alone)) << first;
+    for (int second = 0; second < 0x100; ++second) {
+      const std::string two{static_cast<char>(first), static_cast<char>(second)};
+      const std::string expected =
+          IsLeadByte(static_cast<unsigned char>(first))
+              ? ExpectedEscapes(two)
+              : ExpectedEscapes(alone) + PercentEncodeFormValue(two.substr(1));
+      if (PercentEncodeFormValue(two) != expected && ++mismatches < 10) {
+        ADD_FAILURE() << std::hex << first << " " << second;
       }
     }
   }
   EXPECT_EQ(mismatches, 0);
+}
+
+// Out through the encoder, back through the decoder: the euro sign comes
+// back as the one byte 0x80, and nothing beside it is lost.
+TEST(PercentCodecEncode, EuroRoundTrip) {
+  for (const std::string text : {"\x80", "5\x80\xA3\xAC\xBC\xDB\xB8\xF1", "\x80\x80", "\xD6\xD0\x80",
+                                 "\x81\x80\x80" "a"}) {
+    EXPECT_EQ(PercentDecode(PercentEncodeFormValue(text)), text) << ::testing::PrintToString(text);
+  }
 }
 
 TEST(PercentCodecEncode, LongMixedTextKeepsCharacterSteps) {

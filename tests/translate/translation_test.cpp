@@ -93,6 +93,10 @@ TEST_F(TranslateTest, BodyCarriesDirectionAndTrimmedEncodedText) {
       {"empty_text", 0, "", "&type=AUTO&i="},
       {"only_spaces", 0, "   ", "&type=AUTO&i="},
       {"tab_kept", 0, "\ta", "&type=AUTO&i=%09a"},
+      // The euro sign is one byte: it neither swallows the comma after it
+      // nor is trimmed away at the end.
+      {"euro", 0, "5\x80\xA3\xAC\xBC\xDB\xB8\xF1", "&type=AUTO&i=5%E2%82%AC%EF%BC%8C%E4%BB%B7%E6%A0%BC"},
+      {"trailing_euro_kept", 0, "a\x80 ", "&type=AUTO&i=a%E2%82%AC"},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -122,6 +126,7 @@ TEST_F(TranslateTest, ResultPages) {
       {"only_start_marker", std::string("<html><textarea ") + kStart + "text", ""},
       {"only_end_marker", std::string("text") + kEnd, ""},
       {"euro_and_missing_character", ResultPage("€ก"), "\x80?"},
+      {"euro_before_the_end_marker", ResultPage("5€"), "5\x80"},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -158,6 +163,55 @@ TEST_F(TranslateTest, ErrorPageWithoutMarkersGivesEmptyResult) {
   Translate(server.Url("/translate"));
   EXPECT_EQ(Result(), "");
   ExpectBusyHiddenLast();
+}
+
+const char* Name(TranslateFailure failure) {
+  switch (failure) {
+    case TranslateFailure::kNone: return "none";
+    case TranslateFailure::kNoConnection: return "no connection";
+    case TranslateFailure::kErrorStatus: return "error status";
+    case TranslateFailure::kNoTranslation: return "no translation";
+  }
+  return "?";
+}
+
+// Each cause the exchange can tell apart; a failure never leaves text in
+// the result box, and the busy notice goes all the same.
+TEST_F(TranslateTest, TellsWhyNoTranslationCame) {
+  struct Case {
+    const char* label;
+    Answer answer;
+    TranslateFailure failure;
+    int status;
+    std::string result;
+  } cases[] = {
+      {"translation", Answer::Page(ResultPage("ok")), TranslateFailure::kNone, 200, "ok"},
+      {"empty_result_area", Answer::Page(ResultPage("")), TranslateFailure::kNone, 200, ""},
+      {"error_status_with_result_area", Answer::Page(ResultPage("old"), 503), TranslateFailure::kErrorStatus,
+       503, ""},
+      {"no_markers", Answer::Page("<html>changed</html>"), TranslateFailure::kNoTranslation, 200, ""},
+      {"only_start_marker", Answer::Page(std::string(kStart) + "text"), TranslateFailure::kNoTranslation,
+       200, ""},
+      {"end_before_start", Answer::Page(std::string(kEnd) + "..." + kStart + "x"),
+       TranslateFailure::kNoTranslation, 200, ""},
+      {"not_http", Answer::Raw("garbage\r\n\r\n"), TranslateFailure::kNoTranslation, 0, ""},
+      {"cut_off", Answer::CutOff(ResultPage("partial"), 100000), TranslateFailure::kNoConnection, 200, ""},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    HttpServer server(c.answer);
+    SetSource(0, "hello");
+    const TranslateOutcome outcome = Translate(server.Url("/translate"));
+    EXPECT_STREQ(Name(outcome.failure), Name(c.failure)) << c.label;
+    EXPECT_EQ(outcome.status, c.status) << c.label;
+    EXPECT_EQ(Result(), c.result) << c.label;
+    ExpectBusyHiddenLast();
+  }
+  SetUp();
+  SetSource(0, "hello");
+  const TranslateOutcome refused =
+      Translate("http://127.0.0.1:" + std::to_string(HttpServer::UnusedPort()) + "/translate");
+  EXPECT_STREQ(Name(refused.failure), "no connection");
 }
 
 // A direction outside the three known ones ends the program with fatal

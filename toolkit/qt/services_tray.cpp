@@ -8,6 +8,7 @@
 #include "toolkit/qt/pictures.h"
 #include "toolkit/qt/qt_text.h"
 #include "toolkit/qt/services_tray.h"
+#include "translate/local_text.h"
 
 namespace kestara {
 namespace {
@@ -25,7 +26,7 @@ std::map<std::string, QPointer<QSystemTrayIcon>>& TrayIcons() {
 std::string CutTip(const std::string& tip) {
   std::size_t end = 0;
   while (end < tip.size()) {
-    const std::size_t width = static_cast<unsigned char>(tip[end]) >= 0x80 ? 2 : 1;
+    const std::size_t width = IsLeadByte(tip[end]) ? 2 : 1;
     if (end + width > kMaxTipBytes || end + width > tip.size()) {
       break;
     }
