@@ -372,6 +372,6 @@ std::string HttpRequest(std::string_view url, std::string_view method,
   return HttpExchange(url, method, proxy, extraHeaders, body, rawHeaders).body;
 }
 
-void SetHttpTimeLimitsForTests(const HttpTimeLimits& limits) { TimeLimits() = limits; }
+void SetHttpTimeLimitsForTesting(const HttpTimeLimits& limits) { TimeLimits() = limits; }
 
 }  // namespace kestara

@@ -72,6 +72,6 @@ struct HttpTimeLimits {
   std::chrono::milliseconds connect{18000};
   std::chrono::milliseconds silence{18000};
 };
-void SetHttpTimeLimitsForTests(const HttpTimeLimits& limits);
+void SetHttpTimeLimitsForTesting(const HttpTimeLimits& limits);
 
 }  // namespace kestara

@@ -56,7 +56,7 @@ TEST(ReentryDeathTest, ClosingWhileTheServiceIsSilentEndsTheProgram) {
     EXPECT_EXIT(
         {
           HttpServer server(Answer::Silence());
-          SetServiceUrlForTests(server.Url("/translate"));
+          SetServiceUrlForTesting(server.Url("/translate"));
           SetExitHandler(ReportRelease);
           LoadMainWindowAndWait();
           Later(300, [way] {

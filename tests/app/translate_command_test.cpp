@@ -144,7 +144,7 @@ TEST_F(TranslateCommand, EmptyTranslationIsNoFailure) {
 TEST_F(TranslateCommand, TimeOutKeepsTheWindowUsableAndIsReported) {
   HttpTimeLimits limits;
   limits.silence = std::chrono::milliseconds(1500);
-  SetHttpTimeLimitsForTests(limits);
+  SetHttpTimeLimitsForTesting(limits);
   HttpServer server(Answer::Silence());
   Use(server);
   LoadMainWindowAndWait();
@@ -157,7 +157,7 @@ TEST_F(TranslateCommand, TimeOutKeepsTheWindowUsableAndIsReported) {
     copied = GetClipboardText();
   });
   ClickOn(M("按钮1"));
-  SetHttpTimeLimitsForTests(HttpTimeLimits{});
+  SetHttpTimeLimitsForTesting(HttpTimeLimits{});
   EXPECT_TRUE(busyMeanwhile);
   EXPECT_EQ(copied, "typed meanwhile");
   EXPECT_EQ(TextOf(M("编辑框2")), "");  // the failure's empty result replaces it

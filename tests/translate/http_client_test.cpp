@@ -322,9 +322,9 @@ class SilenceLimit {
   explicit SilenceLimit(std::chrono::milliseconds silence) {
     HttpTimeLimits limits;
     limits.silence = silence;
-    SetHttpTimeLimitsForTests(limits);
+    SetHttpTimeLimitsForTesting(limits);
   }
-  ~SilenceLimit() { SetHttpTimeLimitsForTests(HttpTimeLimits{}); }
+  ~SilenceLimit() { SetHttpTimeLimitsForTesting(HttpTimeLimits{}); }
   SilenceLimit(const SilenceLimit&) = delete;
   SilenceLimit& operator=(const SilenceLimit&) = delete;
 };
