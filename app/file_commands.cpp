@@ -11,9 +11,9 @@ namespace kestara {
 namespace {
 
 constexpr const char* kImportFailed =
-    "Hi,亲爱的网友:\r\n\r\n貌似这个文件读不出来呀,原文我没有动。只能导入不超过16MB的普通文本文件哦!";
+    "Hi,亲爱的网友:貌似这个文件读不出来呀!\r\n\r\n只能导入16MB以内的普通文本文件哦。";
 constexpr const char* kSaveFailed =
-    "Hi,亲爱的网友:\r\n\r\n貌似保存失败了,文件没有写进去!看看文件夹能不能写入、磁盘是不是满了?";
+    "Hi,亲爱的网友:貌似文件没能保存下来呀!\r\n\r\n看看文件夹能不能写入、磁盘是不是满了?";
 
 // Stays until the user closes it: a file that was not read or written
 // must not pass unnoticed.
