@@ -225,6 +225,22 @@ TEST_F(FilesTest, WriteBytesFileTakesLocalTextNamesAndKeepsPermissions) {
   EXPECT_EQ(fs::status(dir_ / "翻译结果").permissions() & fs::perms::all, fs::perms(0640));
 }
 
+TEST_F(FilesTest, WriteBytesFileKeepsTheOwner) {
+  if (!IsRoot()) {
+    GTEST_SKIP() << "giving a file to another user needs root";
+  }
+  WriteRaw("theirs.txt", "old");
+  ASSERT_EQ(::chown("theirs.txt", 65534, 65534), 0);
+  fs::permissions("theirs.txt", fs::perms(0660));
+  EXPECT_TRUE(WriteBytesFile("theirs.txt", "new"));
+  struct stat entry {};
+  ASSERT_EQ(::stat("theirs.txt", &entry), 0);
+  EXPECT_EQ(entry.st_uid, 65534u);
+  EXPECT_EQ(entry.st_gid, 65534u);
+  EXPECT_EQ(entry.st_mode & 07777, 0660u);
+  EXPECT_EQ(ReadRaw("theirs.txt"), "new");
+}
+
 TEST_F(FilesTest, WriteBytesFileRefusesWhatIsNoPlainFile) {
   fs::create_directory("folder");
   WriteRaw("folder/inside", "kept");
