@@ -4,9 +4,11 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -239,6 +241,46 @@ TEST_F(FilesTest, WriteBytesFileKeepsTheOwner) {
   EXPECT_EQ(entry.st_gid, 65534u);
   EXPECT_EQ(entry.st_mode & 07777, 0660u);
   EXPECT_EQ(ReadRaw("theirs.txt"), "new");
+}
+
+// An access control list granting "nobody" reading, in the kernel's
+// attribute format: version 2, then (tag, permissions, id) entries.
+std::string AclGrantingNobodyRead() {
+  std::string acl;
+  auto put32 = [&acl](std::uint32_t v) { acl.append(reinterpret_cast<const char*>(&v), 4); };
+  auto entry = [&](std::uint16_t tag, std::uint16_t perm, std::uint32_t id) {
+    acl.append(reinterpret_cast<const char*>(&tag), 2);
+    acl.append(reinterpret_cast<const char*>(&perm), 2);
+    put32(id);
+  };
+  put32(2);
+  entry(0x01, 6, ~0u);    // owner rw
+  entry(0x02, 4, 65534);  // nobody r
+  entry(0x04, 4, ~0u);    // group r
+  entry(0x10, 4, ~0u);    // mask r
+  entry(0x20, 0, ~0u);    // others none
+  return acl;
+}
+
+std::string Attribute(const char* path, const char* name) {
+  std::string value(256, '\0');
+  const ssize_t got = ::getxattr(path, name, value.data(), value.size());
+  return got < 0 ? std::string("(none)") : value.substr(0, static_cast<std::size_t>(got));
+}
+
+TEST_F(FilesTest, WriteBytesFileKeepsExtendedAttributesAndAccessLists) {
+  WriteRaw("listed.txt", "old");
+  if (::setxattr("listed.txt", "user.kestara", "kept", 4, 0) != 0) {
+    GTEST_SKIP() << "this file system takes no extended attributes";
+  }
+  const std::string acl = AclGrantingNobodyRead();
+  const bool withAcl = ::setxattr("listed.txt", "system.posix_acl_access", acl.data(), acl.size(), 0) == 0;
+  EXPECT_TRUE(WriteBytesFile("listed.txt", "new"));
+  EXPECT_EQ(ReadRaw("listed.txt"), "new");
+  EXPECT_EQ(Attribute("listed.txt", "user.kestara"), "kept");
+  if (withAcl) {
+    EXPECT_EQ(Attribute("listed.txt", "system.posix_acl_access"), acl);
+  }
 }
 
 TEST_F(FilesTest, WriteBytesFileRefusesWhatIsNoPlainFile) {

@@ -6,12 +6,14 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 
 #include "toolkit/qt/file_io_posix.h"
 #include "toolkit/qt/posix_fd.h"
@@ -95,25 +97,48 @@ bool SyncDirectory(const std::string& directory) {
 
 enum class Outcome { Replaced, Failed, NotHere };
 
-// Gives the temporary file the old file's owner and mode; false when it
-// cannot have them.
-bool TakeOver(int fd, const struct stat& old) {
+// Extended attributes, access control lists among them. File capabilities
+// are left behind, as any write to the file would drop them.
+bool CopyAttributes(const std::string& from, int to) {
+  ssize_t size = ::llistxattr(from.c_str(), nullptr, 0);
+  if (size < 0) return errno == ENOTSUP;  // a file system without them
+  std::string names(static_cast<std::size_t>(size), '\0');
+  size = ::llistxattr(from.c_str(), names.data(), names.size());
+  if (size < 0) return false;
+  names.resize(static_cast<std::size_t>(size));
+  for (std::size_t at = 0; at < names.size(); at += std::strlen(names.c_str() + at) + 1) {
+    const char* name = names.c_str() + at;
+    if (std::strcmp(name, "security.capability") == 0) continue;
+    const ssize_t length = ::lgetxattr(from.c_str(), name, nullptr, 0);
+    if (length < 0) return false;
+    std::string value(static_cast<std::size_t>(length), '\0');
+    const ssize_t got = ::lgetxattr(from.c_str(), name, value.data(), value.size());
+    if (got < 0 || ::fsetxattr(to, name, value.data(), static_cast<std::size_t>(got), 0) != 0) return false;
+  }
+  return true;
+}
+
+// Gives the temporary file the old file's owner, attributes and mode;
+// false when it cannot have them.
+bool TakeOver(int fd, const std::string& target, const struct stat& old) {
   struct stat now {};
   if (::fstat(fd, &now) != 0) return false;
   // Owner first: a change of owner clears the set-id bits that the mode then restores.
   if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) && ::fchown(fd, old.st_uid, old.st_gid) != 0) {
     return false;
   }
-  return (now.st_mode & 07777) == (old.st_mode & 07777) || ::fchmod(fd, old.st_mode & 07777) == 0;
+  ::fremovexattr(fd, "system.posix_acl_access");  // one inherited from the directory is not the file's
+  if (!CopyAttributes(target, fd)) return false;
+  return ::fchmod(fd, old.st_mode & 07777) == 0;
 }
 
 // NotHere when the temporary file cannot stand in for the old one: it
-// cannot take its owner or mode, or cannot be renamed over it (a file
+// cannot take its owner, mode or attributes, or cannot be renamed over it (a file
 // mounted on its own, say). The old file is untouched unless Replaced.
 Outcome ReplaceThroughTemporary(TemporaryFile& temporary, const std::string& target, const struct stat* old,
                                 std::string_view bytes) {
   const int fd = temporary.fd.get();
-  if (old != nullptr && !TakeOver(fd, *old)) return Outcome::NotHere;
+  if (old != nullptr && !TakeOver(fd, target, *old)) return Outcome::NotHere;
   // Every step is checked: a full disk may only show at the sync or the close.
   if (!WriteAllAt(fd, bytes, 0) || ::fsync(fd) != 0 || !temporary.fd.Close()) return Outcome::Failed;
   if (::rename(temporary.path.c_str(), target.c_str()) != 0) return Outcome::NotHere;
