@@ -8,7 +8,9 @@
 // are std::string too and may hold zero bytes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace kestara {
@@ -108,8 +110,16 @@ void PlaySoundBytes(const Bytes& wav);
 void SetTrayIcon(const std::string& form, const Bytes& icon, const std::string& tip = std::string());
 bool OpenLink(const Control& link);
 bool RunFileDialog(const Control& dialog);
+// File names are local text. A name a file dialog handed out as its
+// FileName stands for the file chosen in it, also when the path holds
+// characters that local text cannot (they show as '?').
 bool FileExists(const std::string& name);
-std::string ReadTextFile(const std::string& name);
+// Only a regular file of at most kTextFileLimit bytes is read; its text
+// ends at the first zero or 0x1A byte. Anything else gives no value.
+constexpr std::size_t kTextFileLimit = 16 * 1024 * 1024;
+std::optional<std::string> TryReadTextFile(const std::string& name);
+std::string ReadTextFile(const std::string& name);  // empty when TryReadTextFile gives none
+// Replaces the whole file, or creates it; false leaves an existing file as it was.
 bool WriteBytesFile(const std::string& name, const Bytes& bytes);
 std::string GetClipboardText();
 void SetClipboardText(const std::string& text);

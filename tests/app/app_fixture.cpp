@@ -59,6 +59,10 @@ void LoadMainWindowAndWait() {
 }
 
 void AnswerNextFileDialog(const std::string& localPath, bool confirmOverwrite) {
+  ChooseInNextFileDialog(ToQt(localPath), confirmOverwrite);
+}
+
+void ChooseInNextFileDialog(const QString& path, bool confirmOverwrite, std::function<void()> whenAccepted) {
   auto* poll = new QTimer(qApp);
   auto dialogDone = std::make_shared<bool>(false);
   auto rounds = std::make_shared<int>(0);
@@ -85,14 +89,19 @@ void AnswerNextFileDialog(const std::string& localPath, bool confirmOverwrite) {
       return;
     }
     *dialogDone = true;
-    if (localPath.empty()) {
+    if (path.isEmpty()) {
       dialog->reject();
       return;
     }
+    if (whenAccepted) {
+      QObject::connect(dialog, &QDialog::finished, dialog, [whenAccepted](int result) {
+        if (result == QDialog::Accepted) whenAccepted();
+      });
+    }
     // Typed as a user would: the dialog's model may not list a file that
     // was created a moment ago.
-    dialog->selectFile(ToQt(localPath));
-    if (auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit")) edit->setText(ToQt(localPath));
+    dialog->selectFile(path);
+    if (auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit")) edit->setText(path);
     QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
   });
   poll->start(10);

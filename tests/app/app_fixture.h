@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QString>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
@@ -101,5 +102,10 @@ void LoadMainWindowAndWait();
 // Answers the next file dialog with `path` (accept), or cancels it when
 // the path is empty; also confirms or refuses an overwrite question.
 void AnswerNextFileDialog(const std::string& localPath, bool confirmOverwrite = true);
+
+// The same for a path of any characters; `whenAccepted` runs as the
+// confirmed dialog closes, before the command goes on.
+void ChooseInNextFileDialog(const QString& path, bool confirmOverwrite = true,
+                            std::function<void()> whenAccepted = {});
 
 }  // namespace kestara::testing

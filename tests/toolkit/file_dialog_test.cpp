@@ -3,9 +3,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <optional>
 
 #include "tests/toolkit/toolkit_fixture.h"
 #include "toolkit/qt/file_filter.h"
@@ -165,6 +167,71 @@ TEST_F(FileDialogs, SaveRefusesAFolderThatDoesNotExist) {
   EXPECT_FALSE(RunFileDialog(dialog_));
   EXPECT_TRUE(stillOpen);
 }
+
+// Names with characters local text lacks: the program sees them with '?'
+// in their place, and a file of that very name may exist too.
+class FileDialogNames : public FileDialogs, public ::testing::WithParamInterface<const char*> {
+ protected:
+  // Writes the file at a path given in UTF-8 under the folder, with its folders.
+  QString Put(const QString& relative, const QByteArray& content) {
+    const QString path = folder_.filePath(relative);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    return path;
+  }
+  static QByteArray Content(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+  }
+  // The same path with every character local text lacks as '?'.
+  static QString AsLocalTextSeesIt(const QString& path) { return ToQt(FromQt(path)); }
+
+  bool Choose(int type, const QString& path) {
+    SetProp(dialog_, Prop::DialogType, type);
+    SetProp(dialog_, Prop::FileName, "");
+    WhenTheDialogShows([path](QFileDialog* box) {
+      TypeFileName(box, path);
+      Accept(box);
+    });
+    return RunFileDialog(dialog_);
+  }
+};
+
+TEST_P(FileDialogNames, TheChosenFileIsTheFileReadAndWritten) {
+  const QString name = QString::fromUtf8(GetParam());
+  const QString chosen = Put(name, "chosen");
+  const QString lookalike = Put(QDir(folder_.path()).relativeFilePath(AsLocalTextSeesIt(chosen)), "look-alike");
+  ASSERT_NE(chosen, lookalike);
+
+  ASSERT_TRUE(Choose(0, chosen));
+  const std::string handedOut = GetProp(dialog_, Prop::FileName).Text();
+  EXPECT_EQ(ToQt(handedOut), AsLocalTextSeesIt(chosen));
+  EXPECT_EQ(TryReadTextFile(handedOut), std::optional<std::string>("chosen"));
+  EXPECT_TRUE(FileExists(handedOut));
+
+  // A new file beside it, whose look-alike exists already.
+  const QString fresh = QFileInfo(chosen).absolutePath() + QString::fromUtf8("/새 ü 😀.txt");
+  const QString freshLookalike = Put(QDir(folder_.path()).relativeFilePath(AsLocalTextSeesIt(fresh)), "look-alike");
+  ASSERT_TRUE(Choose(1, fresh));
+  EXPECT_TRUE(WriteBytesFile(GetProp(dialog_, Prop::FileName).Text(), "saved"));
+  EXPECT_EQ(Content(fresh), "saved");
+  EXPECT_EQ(Content(freshLookalike), "look-alike");
+  EXPECT_EQ(Content(lookalike), "look-alike");
+  // An earlier choice stays with the name handed out for it.
+  EXPECT_EQ(TryReadTextFile(handedOut), std::optional<std::string>("chosen"));
+
+  // Choosing the look-alike itself makes its name mean the look-alike.
+  ASSERT_TRUE(Choose(0, lookalike));
+  EXPECT_EQ(GetProp(dialog_, Prop::FileName).Text(), handedOut);
+  EXPECT_EQ(TryReadTextFile(handedOut), std::optional<std::string>("look-alike"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, FileDialogNames,
+                         ::testing::Values("한국.txt", "jörg/notes.txt", "ñandú çà ßøłå.txt", "😀.txt",
+                                           "中文 jörg/한국 😀.txt"),
+                         [](const auto& test) { return "Case" + std::to_string(test.index); });
 
 TEST(FileFilters, PairsBecomeQtNameFilters) {
   struct Case { std::string filter; QStringList expected; };

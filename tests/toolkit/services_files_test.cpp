@@ -2,18 +2,22 @@
 // files in temporary directories.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <optional>
 #include <string>
 
+#include "tests/support/file_system.h"
 #include "toolkit/toolkit.h"
 #include "translate/code_page.h"
 
@@ -54,30 +58,10 @@ class FilesTest : public ::testing::Test {
   fs::path previous_;
 };
 
-// A mount that is undone when the test ends; root only.
-class Mount {
- public:
-  Mount(const fs::path& source, const fs::path& target, const char* type, unsigned long flags, const char* data)
-      : target_(target), ok_(::mount(source.c_str(), target.c_str(), type, flags, data) == 0) {}
-  ~Mount() {
-    if (ok_) {
-      ::umount2(target_.c_str(), MNT_DETACH);
-    }
-  }
-  Mount(const Mount&) = delete;
-  Mount& operator=(const Mount&) = delete;
-  bool ok() const { return ok_; }
-  // Makes a bind mount read-only; even root cannot write through it.
-  bool MakeReadOnly() {
-    return ok_ && ::mount(nullptr, target_.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-  }
-
- private:
-  fs::path target_;
-  bool ok_;
-};
-
-bool IsRoot() { return ::geteuid() == 0; }
+using fixtures::AsNobody;
+using fixtures::FillUp;
+using fixtures::IsRoot;
+using fixtures::Mount;
 
 // --- ReadTextFile ---
 
@@ -138,6 +122,51 @@ TEST_F(FilesTest, ReadTextFileOpensReadOnly) {
   EXPECT_EQ(ReadTextFile("ro/inside.txt"), "still readable");
 }
 
+// Sparse: any size costs no disk space.
+void MakeFileOfSize(const fs::path& path, std::uintmax_t size, const std::string& start = {}) {
+  WriteRaw(path, start);
+  fs::resize_file(path, size);
+}
+
+// Every such entry gives no value at all, also where the old interface
+// gave the same empty text as an empty file.
+TEST_F(FilesTest, TryReadTextFileGivesNoValueForWhatCannotBeRead) {
+  ASSERT_EQ(::mkfifo("pipe", 0644), 0);
+  fs::create_directory("folder");
+  fs::create_symlink("nowhere", "dangling");
+  fs::create_symlink("/dev/zero", "endless");
+  MakeFileOfSize("huge.txt", 400u << 20, "text");
+  MakeFileOfSize("just-over.txt", kTextFileLimit + 1, "text");
+  const std::string refused[] = {
+      "missing.txt", "folder", "pipe", "dangling", "",
+      "/dev/zero",     // endless devices are never opened
+      "/dev/urandom",
+      "endless",       // nor through a link
+      "/proc/self/mem",  // a regular entry whose read fails (nothing is mapped at 0)
+      "huge.txt",      // hundreds of MB: refused before a byte is read
+      "just-over.txt",
+  };
+  for (const std::string& name : refused) {
+    EXPECT_EQ(TryReadTextFile(name), std::nullopt) << name;
+    EXPECT_EQ(ReadTextFile(name), "") << name;
+  }
+  WriteRaw("empty.txt", "");
+  EXPECT_EQ(TryReadTextFile("empty.txt"), std::optional<std::string>(""));
+}
+
+TEST_F(FilesTest, TryReadTextFileReadsAFileOfExactlyTheLimit) {
+  MakeFileOfSize("full.txt", kTextFileLimit, "head");
+  EXPECT_EQ(TryReadTextFile("full.txt"), std::optional<std::string>("head"));
+}
+
+TEST_F(FilesTest, TryReadTextFileGivesNoValueForAFileWeMayNotRead) {
+  WriteRaw("secret.txt", "secret");
+  fs::permissions("secret.txt", fs::perms::none);
+  fs::permissions(dir_, fs::perms(0711));  // the file can be reached, not read
+  AsNobody nobody;
+  EXPECT_EQ(TryReadTextFile("secret.txt"), std::nullopt);
+}
+
 // --- FileExists ---
 
 TEST_F(FilesTest, FileExistsForEveryKindOfEntry) {
@@ -196,6 +225,62 @@ TEST_F(FilesTest, WriteBytesFileTakesLocalTextNamesAndKeepsPermissions) {
   EXPECT_TRUE(WriteBytesFile(Local("翻译结果"), "new"));
   EXPECT_EQ(ReadRaw(dir_ / "翻译结果"), "new");
   EXPECT_EQ(fs::status(dir_ / "翻译结果").permissions() & fs::perms::all, fs::perms(0640));
+}
+
+TEST_F(FilesTest, WriteBytesFileKeepsTheOwner) {
+  if (!IsRoot()) {
+    GTEST_SKIP() << "giving a file to another user needs root";
+  }
+  WriteRaw("theirs.txt", "old");
+  ASSERT_EQ(::chown("theirs.txt", 65534, 65534), 0);
+  fs::permissions("theirs.txt", fs::perms(0660));
+  EXPECT_TRUE(WriteBytesFile("theirs.txt", "new"));
+  struct stat entry {};
+  ASSERT_EQ(::stat("theirs.txt", &entry), 0);
+  EXPECT_EQ(entry.st_uid, 65534u);
+  EXPECT_EQ(entry.st_gid, 65534u);
+  EXPECT_EQ(entry.st_mode & 07777, 0660u);
+  EXPECT_EQ(ReadRaw("theirs.txt"), "new");
+}
+
+// An access control list granting "nobody" reading, in the kernel's
+// attribute format: version 2, then (tag, permissions, id) entries.
+std::string AclGrantingNobodyRead() {
+  std::string acl;
+  auto put32 = [&acl](std::uint32_t v) { acl.append(reinterpret_cast<const char*>(&v), 4); };
+  auto entry = [&](std::uint16_t tag, std::uint16_t perm, std::uint32_t id) {
+    acl.append(reinterpret_cast<const char*>(&tag), 2);
+    acl.append(reinterpret_cast<const char*>(&perm), 2);
+    put32(id);
+  };
+  put32(2);
+  entry(0x01, 6, ~0u);    // owner rw
+  entry(0x02, 4, 65534);  // nobody r
+  entry(0x04, 4, ~0u);    // group r
+  entry(0x10, 4, ~0u);    // mask r
+  entry(0x20, 0, ~0u);    // others none
+  return acl;
+}
+
+std::string Attribute(const char* path, const char* name) {
+  std::string value(256, '\0');
+  const ssize_t got = ::getxattr(path, name, value.data(), value.size());
+  return got < 0 ? std::string("(none)") : value.substr(0, static_cast<std::size_t>(got));
+}
+
+TEST_F(FilesTest, WriteBytesFileKeepsExtendedAttributesAndAccessLists) {
+  WriteRaw("listed.txt", "old");
+  if (::setxattr("listed.txt", "user.kestara", "kept", 4, 0) != 0) {
+    GTEST_SKIP() << "this file system takes no extended attributes";
+  }
+  const std::string acl = AclGrantingNobodyRead();
+  const bool withAcl = ::setxattr("listed.txt", "system.posix_acl_access", acl.data(), acl.size(), 0) == 0;
+  EXPECT_TRUE(WriteBytesFile("listed.txt", "new"));
+  EXPECT_EQ(ReadRaw("listed.txt"), "new");
+  EXPECT_EQ(Attribute("listed.txt", "user.kestara"), "kept");
+  if (withAcl) {
+    EXPECT_EQ(Attribute("listed.txt", "system.posix_acl_access"), acl);
+  }
 }
 
 TEST_F(FilesTest, WriteBytesFileRefusesWhatIsNoPlainFile) {
@@ -303,6 +388,109 @@ TEST_F(FilesTest, UnwritableDirectoryWritesTheFileInPlace) {
   }
   EXPECT_FALSE(WriteBytesFile("locked/other.txt", "x"));
   EXPECT_EQ(ReadRaw(dir_ / "locked/other.txt"), "other");
+}
+
+TEST_F(FilesTest, FullDiskRefusesEvenAFewBytesAndKeepsTheOldContent) {
+  if (!IsRoot()) {
+    GTEST_SKIP() << "mounting a small file system needs root";
+  }
+  fs::create_directory("disk");
+  Mount disk("tmpfs", dir_ / "disk", "tmpfs", 0, "size=64k");
+  if (!disk.ok()) {
+    GTEST_SKIP() << "cannot mount a tmpfs here";
+  }
+  WriteRaw("disk/keep.txt", "old content");
+  FillUp(dir_ / "disk/filler");
+  EXPECT_FALSE(WriteBytesFile("disk/keep.txt", "new"));
+  EXPECT_FALSE(WriteBytesFile("disk/new.txt", "new"));
+  EXPECT_EQ(ReadRaw("disk/keep.txt"), "old content");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "disk"), fs::directory_iterator()), 2);
+  fs::remove(dir_ / "disk/filler");
+  EXPECT_TRUE(WriteBytesFile("disk/keep.txt", "new"));
+  EXPECT_EQ(ReadRaw("disk/keep.txt"), "new");
+}
+
+// A file system with room for no second file: the file is written in
+// place, which must not give up the old content either.
+class InPlaceDisk : public FilesTest {
+ protected:
+  void SetUp() override {
+    FilesTest::SetUp();
+    if (!IsRoot()) {
+      GTEST_SKIP() << "mounting a small file system needs root";
+    }
+    fs::create_directory("disk");
+    disk_ = std::make_unique<Mount>("tmpfs", dir_ / "disk", "tmpfs", 0, "size=64k,nr_inodes=2");
+    if (!disk_->ok()) {
+      GTEST_SKIP() << "cannot mount a tmpfs here";
+    }
+    WriteRaw("disk/keep.txt", old_);
+    ASSERT_EQ(ReadRaw("disk/keep.txt"), old_);
+  }
+  void TearDown() override {
+    disk_.reset();
+    FilesTest::TearDown();
+  }
+
+  const std::string old_ = std::string(3000, 'o') + "end";
+  std::unique_ptr<Mount> disk_;
+};
+
+TEST_F(InPlaceDisk, TooLargeForTheDiskKeepsTheOldContent) {
+  EXPECT_FALSE(WriteBytesFile("disk/keep.txt", std::string(100000, 'n')));
+  EXPECT_EQ(ReadRaw("disk/keep.txt"), old_);
+  for (const std::string& fits : {std::string(50000, 'n'), std::string("short")}) {
+    EXPECT_TRUE(WriteBytesFile("disk/keep.txt", fits));
+    EXPECT_EQ(ReadRaw("disk/keep.txt"), fits);
+  }
+}
+
+// Space can be reserved, but the size limit only shows when the writing
+// is under way: what was overwritten is put back.
+TEST_F(InPlaceDisk, AWriteFailingHalfwayPutsTheOldContentBack) {
+  {
+    FileSizeLimit limit(8192);
+    ASSERT_TRUE(limit.ok());
+    EXPECT_FALSE(WriteBytesFile("disk/keep.txt", std::string(30000, 'n')));
+  }
+  EXPECT_EQ(ReadRaw("disk/keep.txt"), old_);
+}
+
+TEST_F(FilesTest, WriteBytesFileRefusesAFileOrFolderWeMayNotWrite) {
+  fs::permissions(dir_, fs::perms(0777));  // the folder itself would let a rename replace the file
+  WriteRaw("read-only.txt", "kept");
+  fs::permissions("read-only.txt", fs::perms(0444));
+  fs::create_directory("closed");
+  fs::permissions("closed", fs::perms(0555));
+  AsNobody nobody;
+  EXPECT_FALSE(WriteBytesFile("read-only.txt", "x"));
+  EXPECT_FALSE(WriteBytesFile("closed/new.txt", "x"));
+  EXPECT_EQ(ReadRaw("read-only.txt"), "kept");
+  EXPECT_FALSE(fs::exists("closed/new.txt"));
+}
+
+TEST_F(FilesTest, WritingThroughALinkWritesItsTargetAndKeepsTheLink) {
+  fs::create_directory("real");
+  WriteRaw("real/target.txt", "old");
+  fs::permissions("real/target.txt", fs::perms(0604));
+  fs::create_symlink("real/target.txt", "link");
+  fs::create_symlink("link", "link-to-link");
+  fs::create_symlink((dir_ / "real/absent.txt").string(), "dangling");
+  const struct {
+    const char* name;
+    fs::path target;
+  } cases[] = {{"link", "real/target.txt"}, {"link-to-link", "real/target.txt"}, {"dangling", "real/absent.txt"}};
+  for (const auto& c : cases) {
+    const std::string bytes = std::string("through ") + c.name;
+    EXPECT_TRUE(WriteBytesFile(c.name, bytes)) << c.name;
+    EXPECT_TRUE(fs::is_symlink(c.name)) << c.name;
+    EXPECT_EQ(ReadRaw(c.target), bytes) << c.name;
+  }
+  EXPECT_EQ(fs::status("real/target.txt").permissions() & fs::perms::all, fs::perms(0604));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "real"), fs::directory_iterator()), 2);
+  fs::create_symlink("loop-b", "loop-a");
+  fs::create_symlink("loop-a", "loop-b");
+  EXPECT_FALSE(WriteBytesFile("loop-a", "x"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "toolkit/qt/chosen_paths.h"
 #include "toolkit/qt/file_filter.h"
 #include "toolkit/qt/form_registry.h"
 #include "toolkit/qt/handler_calls.h"
@@ -53,7 +54,7 @@ bool RunFileDialog(const Control& dialog) {
     box.setNameFilters(filters);
     box.selectNameFilter(filters.first());
   }
-  if (!settings.fileName.empty()) box.selectFile(ToQt(settings.fileName));
+  if (!settings.fileName.empty()) box.selectFile(FileSystemPath(settings.fileName));
 
   int result = QDialog::Rejected;
   {
@@ -65,7 +66,11 @@ bool RunFileDialog(const Control& dialog) {
   // The dialog ran an event loop: the control may be gone by now.
   form = FindForm(dialog.form);
   record = form == nullptr ? nullptr : form->FindControl(dialog.name);
-  if (record != nullptr) record->dialog.fileName = FromQt(QDir::toNativeSeparators(box.selectedFiles().first()));
+  if (record != nullptr) {
+    const QString chosen = QDir::toNativeSeparators(box.selectedFiles().first());
+    record->dialog.fileName = FromQt(chosen);
+    RememberChosenPath(record->dialog.fileName, chosen);
+  }
   return true;
 }
 
