@@ -11,7 +11,7 @@
 
 #include "toolkit/qt/qt_text.h"
 
-namespace kestara::testing {
+namespace kestara::test {
 namespace {
 
 class LinkCatcher : public QObject {
@@ -98,6 +98,6 @@ void AnswerNextFileDialog(const std::string& localPath, bool confirmOverwrite) {
   poll->start(10);
 }
 
-}  // namespace kestara::testing
+}  // namespace kestara::test
 
 #include "app_test.moc"

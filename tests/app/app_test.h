@@ -23,7 +23,7 @@
 #include "toolkit/qt/shared.h"
 #include "toolkit/toolkit.h"
 
-namespace kestara::testing {
+namespace kestara::test {
 
 inline QWidget* WidgetOf(const Control& control) { return WidgetForHandle(WindowHandle(control)); }
 
@@ -102,4 +102,4 @@ void LoadMainWindowAndWait();
 // the path is empty; also confirms or refuses an overwrite question.
 void AnswerNextFileDialog(const std::string& localPath, bool confirmOverwrite = true);
 
-}  // namespace kestara::testing
+}  // namespace kestara::test

@@ -12,6 +12,6 @@ std::string& TestUrl() {
 
 std::string ServiceUrl() { return TestUrl(); }
 
-void testing::SetServiceUrlForTests(const std::string& url) { TestUrl() = url; }
+void test::SetServiceUrlForTests(const std::string& url) { TestUrl() = url; }
 
 }  // namespace kestara

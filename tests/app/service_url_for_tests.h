@@ -4,6 +4,6 @@
 
 #include <string>
 
-namespace kestara::testing {
+namespace kestara::test {
 void SetServiceUrlForTests(const std::string& url);
-}  // namespace kestara::testing
+}  // namespace kestara::test

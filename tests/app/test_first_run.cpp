@@ -10,7 +10,7 @@
 #include "tests/app/app_test.h"
 #include "translate/code_page.h"
 
-namespace kestara::testing {
+namespace kestara::test {
 namespace {
 
 bool Exists(const char* path) {
@@ -68,4 +68,4 @@ TEST(FirstRunDeathTest, MainWindowClosedWhileThePopupRises) {
 }
 
 }  // namespace
-}  // namespace kestara::testing
+}  // namespace kestara::test

@@ -16,7 +16,7 @@
 #include <QImage>
 #include <QTimer>
 
-namespace kestara::testing {
+namespace kestara::test {
 namespace {
 
 void WriteFile(const std::string& path, const std::string& bytes) {
@@ -223,4 +223,4 @@ TEST(MainWindowDeathTest, EscapeClosesAtOnceAndEndsTheProgram) {
 }
 
 }  // namespace
-}  // namespace kestara::testing
+}  // namespace kestara::test

@@ -5,7 +5,7 @@
 #include "toolkit/media.h"
 #include "translate/code_page.h"
 
-namespace kestara::testing {
+namespace kestara::test {
 namespace {
 
 TEST(MessageBox, EmptyOrBlankSourceShowsTheMessageWhichClosesItself) {
@@ -100,4 +100,4 @@ TEST(MessageBox, AlertSoundRules) {
 }
 
 }  // namespace
-}  // namespace kestara::testing
+}  // namespace kestara::test

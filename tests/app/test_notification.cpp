@@ -6,7 +6,7 @@
 #include "popups/notification.h"
 #include "tests/app/app_test.h"
 
-namespace kestara::testing {
+namespace kestara::test {
 namespace {
 
 struct Sample {
@@ -189,9 +189,9 @@ TEST(Notification, InvalidCustomSoundIsHarmless) {
 }
 
 }  // namespace
-}  // namespace kestara::testing
+}  // namespace kestara::test
 
-namespace kestara::testing {
+namespace kestara::test {
 namespace {
 
 TEST(Notification, ABlinkOvertakenByTheEndOfTheRiseLeavesNoTrayIcon) {
@@ -209,4 +209,4 @@ TEST(Notification, ABlinkOvertakenByTheEndOfTheRiseLeavesNoTrayIcon) {
 }
 
 }  // namespace
-}  // namespace kestara::testing
+}  // namespace kestara::test

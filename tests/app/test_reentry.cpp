@@ -6,7 +6,7 @@
 #include "tests/app/app_test.h"
 #include "tests/support/http_server.h"
 
-namespace kestara::testing {
+namespace kestara::test {
 namespace {
 
 using fixtures::Answer;
@@ -84,4 +84,4 @@ TEST(Reentry, MessageBoxTimerFiringBetweenRepeatedCalls) {
 }
 
 }  // namespace
-}  // namespace kestara::testing
+}  // namespace kestara::test

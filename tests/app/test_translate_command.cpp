@@ -6,7 +6,7 @@
 #include "translate/local_text.h"
 #include "translate/percent_codec.h"
 
-namespace kestara::testing {
+namespace kestara::test {
 namespace {
 
 using fixtures::Answer;
@@ -143,4 +143,4 @@ TEST_F(TranslateCommand, ImportDuringATranslationReplacesTheDisabledSource) {
 }
 
 }  // namespace
-}  // namespace kestara::testing
+}  // namespace kestara::test

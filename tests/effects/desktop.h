@@ -18,7 +18,7 @@
 #include "toolkit/qt/shared.h"
 #include "toolkit/toolkit.h"
 
-namespace kestara::testing {
+namespace kestara::test {
 
 inline void RunEventsFor(int milliseconds) {
   QEventLoop loop;
@@ -102,4 +102,4 @@ inline QPoint ScreenPositionOf(const Control& control) {
 
 inline QImage ScreenPicture(const Control& control) { return FromPng(SnapshotArea(WindowHandle(control))); }
 
-}  // namespace kestara::testing
+}  // namespace kestara::test

@@ -11,7 +11,7 @@
 namespace kestara {
 namespace {
 
-using namespace testing;
+using namespace test;
 
 QElapsedTimer g_clock;
 std::vector<std::pair<std::string, qint64>> g_events;

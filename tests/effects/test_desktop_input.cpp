@@ -6,7 +6,7 @@
 namespace kestara {
 namespace {
 
-using namespace testing;
+using namespace test;
 
 class DragTest : public ::testing::Test {
  protected:

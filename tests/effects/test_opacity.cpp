@@ -14,7 +14,7 @@
 namespace kestara {
 namespace {
 
-using namespace testing;
+using namespace test;
 
 constexpr int kMarkerAlpha = 3;
 

@@ -10,7 +10,7 @@
 namespace kestara {
 namespace {
 
-using namespace testing;
+using namespace test;
 
 bool Contains(const Region& region, int x, int y) {
   for (const RegionRow& row : region) {

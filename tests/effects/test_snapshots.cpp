@@ -7,7 +7,7 @@
 namespace kestara {
 namespace {
 
-using namespace testing;
+using namespace test;
 
 // A window split red | blue with a label over the blue half, and a small
 // green window on top of its middle.

@@ -19,7 +19,7 @@
 namespace kestara {
 namespace {
 
-using testing::ToneWav;
+using test::ToneWav;
 
 constexpr int kRecordRate = 44100;  // the sink's own rate: no resampling
 

@@ -10,7 +10,7 @@
 namespace kestara {
 namespace {
 
-using namespace testing;
+using namespace test;
 
 std::string IconFile(const QColor& colour) {
   QImage image(16, 16, QImage::Format_ARGB32);

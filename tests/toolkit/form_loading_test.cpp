@@ -8,7 +8,7 @@
 #include "tests/toolkit/toolkit_fixture.h"
 #include "translate/code_page.h"
 
-namespace kestara::testing {
+namespace kestara::test {
 namespace {
 
 FormDef EveryKindForm() {
@@ -258,4 +258,4 @@ TEST_F(FormLoading, HandlerDestroyingItsOwnWindowInsideAPump) {
 }
 
 }  // namespace
-}  // namespace kestara::testing
+}  // namespace kestara::test

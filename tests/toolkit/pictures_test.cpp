@@ -8,7 +8,7 @@
 #include "toolkit/qt/pictures.h"
 #include "translate/code_page.h"
 
-namespace kestara::testing {
+namespace kestara::test {
 namespace {
 
 QColor PixelOf(const Control& control, int x, int y) {
@@ -226,4 +226,4 @@ TEST(LabelGradient, TwoEqualLinearSegments) {
 }
 
 }  // namespace
-}  // namespace kestara::testing
+}  // namespace kestara::test

@@ -5,7 +5,7 @@
 
 #include "tests/toolkit/toolkit_fixture.h"
 
-namespace kestara::testing {
+namespace kestara::test {
 namespace {
 
 using ::testing::AllOf;
@@ -104,4 +104,4 @@ TEST(ProgramEnd, FatalErrorNamesTheCodeAndExitsWithMinusOne) {
 }
 
 }  // namespace
-}  // namespace kestara::testing
+}  // namespace kestara::test

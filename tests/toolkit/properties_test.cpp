@@ -9,7 +9,7 @@
 #include "tests/toolkit/toolkit_fixture.h"
 #include "translate/code_page.h"
 
-namespace kestara::testing {
+namespace kestara::test {
 namespace {
 
 FormDef PropsForm() {
@@ -261,4 +261,4 @@ TEST_F(Properties, PeriodZeroStopsTheTimer) {
 }
 
 }  // namespace
-}  // namespace kestara::testing
+}  // namespace kestara::test

@@ -20,7 +20,7 @@
 #include "toolkit/qt/shared.h"
 #include "toolkit/toolkit.h"
 
-namespace kestara::testing {
+namespace kestara::test {
 
 // What the handlers of the test forms did, in order.
 inline std::vector<std::string>& Log() {
@@ -93,4 +93,4 @@ class ToolkitTest : public ::testing::Test {
   std::vector<std::string> loaded_;
 };
 
-}  // namespace kestara::testing
+}  // namespace kestara::test

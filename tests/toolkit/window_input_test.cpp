@@ -3,7 +3,7 @@
 
 #include "tests/toolkit/toolkit_fixture.h"
 
-namespace kestara::testing {
+namespace kestara::test {
 namespace {
 
 void SendMouseAt(QWidget* widget, QEvent::Type type, QPoint local, QPoint global, Qt::MouseButton button,
@@ -109,4 +109,4 @@ TEST_F(WindowInput, MouseMovedOverTheWindowOrAControlRaisesTheEventOnce) {
 }
 
 }  // namespace
-}  // namespace kestara::testing
+}  // namespace kestara::test
