@@ -1,7 +1,8 @@
 // Short names for the two popups and their controls.
 #pragma once
 
-#include "toolkit/forms/forms.h"
+#include "toolkit/forms/message_box.h"
+#include "toolkit/forms/popup.h"
 #include "toolkit/toolkit.h"
 
 namespace kestara {

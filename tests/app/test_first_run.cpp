@@ -24,10 +24,10 @@ TEST(FirstRun, WritesTheMarkerAndShowsTheWelcomeOnce) {
   ASSERT_TRUE(WaitFor([] { return IsFormLoaded(kPopup); }, 5000));
   EXPECT_EQ(OpacityOf(kMainWindow), 255);  // after the fade-in
   EXPECT_EQ(FileBytes("pendrix.ini"), std::string("Tavrilo - ") + kMakerHomeUrl);
-  EXPECT_EQ(TextOf(P("标题内容")), Local("欢迎使用"));
-  EXPECT_EQ(TextOf(P("公告内容")), "\r\n" + WelcomeText() + Local("\r\n点击查看进入Kestara"));
-  EXPECT_EQ(GetProp(P("网址"), Prop::LinkTarget).Text(), kForumHomeUrl);
-  EXPECT_EQ(GetProp(P("自动关闭"), Prop::TimerPeriod).Number(), 10000);
+  EXPECT_EQ(TextOf(P(popup::kTitle)), Local("欢迎使用"));
+  EXPECT_EQ(TextOf(P(popup::kContent)), "\r\n" + WelcomeText() + Local("\r\n点击查看进入Kestara"));
+  EXPECT_EQ(GetProp(P(popup::kLink), Prop::LinkTarget).Text(), kForumHomeUrl);
+  EXPECT_EQ(GetProp(P(popup::kAutoCloseTimer), Prop::TimerPeriod).Number(), 10000);
 }
 
 TEST(FirstRun, LaterStartsDoNotGreetAndLeaveTheMarkerAlone) {
@@ -60,7 +60,7 @@ TEST(FirstRunDeathTest, MainWindowClosedWhileThePopupRises) {
       {
         LoadForm(MainWindowForm(), false);
         WaitFor([] { return IsFormLoaded(kPopup); }, 5000);
-        Later(200, [] { PressEscape(M("编辑框1")); });
+        Later(200, [] { PressEscape(M(main_window::kSourceBox)); });
         Later(500, [] { PressEscape(WindowOf(kPopup)); });
         QuitTest(RunEventLoop() == 0 && !IsFormLoaded(kPopup) ? 0 : 4);
       },

@@ -26,7 +26,7 @@ TEST(ReentryDeathTest, EscapeDuringTheFadeInEndsTheProgram) {
         SetExitHandler(ReportRelease);
         MarkNotFirstRun();
         LoadForm(MainWindowForm(), false);
-        Later(300, [] { PressEscape(M("编辑框1")); });
+        Later(300, [] { PressEscape(M(main_window::kSourceBox)); });
         WaitFor([] { return false; }, 4000);
         fprintf(stderr, "still running\n");
         QuitTest(3);
@@ -41,8 +41,8 @@ TEST(ReentryDeathTest, EscapeWhileTheAnswerIsReadEndsTheProgram) {
         SetServiceUrlForTests(server.Url("/translate"));
         SetExitHandler(ReportRelease);
         LoadMainWindowAndWait();
-        Later(300, [] { PressEscape(M("编辑框2")); });
-        ClickOn(M("按钮1"));
+        Later(300, [] { PressEscape(M(main_window::kResultBox)); });
+        ClickOn(M(main_window::kTranslateButton));
         fprintf(stderr, "translate returned\n");
         QuitTest(3);
       },
@@ -54,12 +54,12 @@ TEST(ReentryDeathTest, MainWindowClosedWhileTheMessageBoxIsOpen) {
       {
         SetExitHandler(ReportRelease);
         LoadMainWindowAndWait();
-        SetProp(M("编辑框1"), Prop::Text, "");
-        ClickOn(M("按钮1"));
-        PressEscape(M("编辑框1"));
+        SetProp(M(main_window::kSourceBox), Prop::Text, "");
+        ClickOn(M(main_window::kTranslateButton));
+        PressEscape(M(main_window::kSourceBox));
         WaitFor([] { return !IsFormLoaded(kMainWindow); }, 1000);
         if (IsFormLoaded(kMessageBox) && !IsFormLoaded(kMainWindow)) fprintf(stderr, "box alive\n");
-        Later(100, [] { ClickOn(B("图形按钮1")); });
+        Later(100, [] { ClickOn(B(message_box::kOkGlyph)); });
         QuitTest(RunEventLoop() == 0 ? 0 : 4);
       },
       ::testing::ExitedWithCode(0), "box alive\n(.*\n)*released\n");
@@ -80,7 +80,7 @@ TEST(Reentry, MessageBoxTimerFiringBetweenRepeatedCalls) {
   EXPECT_GT(calls, 50);
   EXPECT_TRUE(IsFormLoaded(kMainWindow));
   EXPECT_TRUE(WaitFor([] { return !IsFormLoaded(kMessageBox); }, 1500) ||
-              GetProp(B("时钟1"), Prop::TimerPeriod).Number() == 0);
+              GetProp(B(message_box::kCloseTimer), Prop::TimerPeriod).Number() == 0);
 }
 
 }  // namespace

@@ -14,6 +14,10 @@ using fixtures::HttpServer;
 
 constexpr char kPrefix[] = "ue=UTF-8&keyfrom=fanyi.web&o=&action=%E7%BF%BB%E8%AF%91&type=AUTO&i=";
 
+// Disabled while an exchange runs, enabled again after it.
+constexpr const char* kBusyDisabled[] = {main_window::kSourceBox, main_window::kTranslateButton,
+                                         main_window::kPasteButton, main_window::kClearButton};
+
 // A page shaped like the service's result page, in UTF-8.
 std::string ResultPage(const std::string& utf8Translation) {
   return "<html><body><form method=\"post\"><p><textarea id=\"inputText\" name=\"i\">x</textarea></p>"
@@ -35,24 +39,24 @@ TEST_F(TranslateCommand, SendsTheWelcomeTextAndShowsTheTranslation) {
   HttpServer server(Answer::Page(ResultPage("欢迎 Kestara 翻译")));
   Use(server);
   LoadMainWindowAndWait();
-  ClickOn(M("按钮1"));
+  ClickOn(M(main_window::kTranslateButton));
   ASSERT_TRUE(server.WaitForRequests(1, std::chrono::milliseconds(3000)));
   const std::string body = BodyOf(server.Requests()[0]);
   EXPECT_EQ(body, kPrefix + PercentEncodeFormValue(TrimSpaces(WelcomeText())));
   EXPECT_NE(body.find("Kestara%3Ahttp%3A%2F%2F"), std::string::npos);
   EXPECT_EQ(body.substr(body.size() - 6), "%0D%0A");
   EXPECT_EQ(server.Requests()[0].rfind("POST /translate HTTP/1.1\r\n", 0), 0u);
-  EXPECT_EQ(TextOf(M("编辑框2")), Local("欢迎 Kestara 翻译"));
-  for (const char* name : {"编辑框1", "按钮1", "按钮2", "按钮3"}) EXPECT_FALSE(DisabledOf(M(name))) << name;
-  EXPECT_FALSE(VisibleOf(M("标签3")));
-  EXPECT_FALSE(VisibleOf(M("图片框1")));
+  EXPECT_EQ(TextOf(M(main_window::kResultBox)), Local("欢迎 Kestara 翻译"));
+  for (const char* name : kBusyDisabled) EXPECT_FALSE(DisabledOf(M(name))) << name;
+  EXPECT_FALSE(VisibleOf(M(main_window::kBusyLabel)));
+  EXPECT_FALSE(VisibleOf(M(main_window::kBusyPicture)));
 }
 
 TEST_F(TranslateCommand, ShowsTheBusyStateWhileTheServiceIsSlow) {
   HttpServer server(Answer::Trickle(ResultPage("slow answer"), 64, 40));
   Use(server);
   LoadMainWindowAndWait();
-  SetProp(M("编辑框2"), Prop::Text, "old result");
+  SetProp(M(main_window::kResultBox), Prop::Text, "old result");
   struct Seen {
     bool busyLabel = false, busyPicture = false, sourceDisabled = false, translateDisabled = false;
     bool pasteDisabled = false, clearDisabled = false, copyEnabled = false;
@@ -60,16 +64,16 @@ TEST_F(TranslateCommand, ShowsTheBusyStateWhileTheServiceIsSlow) {
   };
   Seen seen;
   Later(300, [&seen] {
-    seen.busyLabel = VisibleOf(M("标签3"));
-    seen.busyPicture = VisibleOf(M("图片框1"));
-    seen.sourceDisabled = DisabledOf(M("编辑框1"));
-    seen.translateDisabled = DisabledOf(M("按钮1"));
-    seen.pasteDisabled = DisabledOf(M("按钮2"));
-    seen.clearDisabled = DisabledOf(M("按钮3"));
-    seen.copyEnabled = !DisabledOf(M("按钮4"));
-    seen.result = TextOf(M("编辑框2"));
+    seen.busyLabel = VisibleOf(M(main_window::kBusyLabel));
+    seen.busyPicture = VisibleOf(M(main_window::kBusyPicture));
+    seen.sourceDisabled = DisabledOf(M(main_window::kSourceBox));
+    seen.translateDisabled = DisabledOf(M(main_window::kTranslateButton));
+    seen.pasteDisabled = DisabledOf(M(main_window::kPasteButton));
+    seen.clearDisabled = DisabledOf(M(main_window::kClearButton));
+    seen.copyEnabled = !DisabledOf(M(main_window::kCopyButton));
+    seen.result = TextOf(M(main_window::kResultBox));
   });
-  ClickOn(M("按钮1"));
+  ClickOn(M(main_window::kTranslateButton));
   EXPECT_TRUE(seen.busyLabel);
   EXPECT_TRUE(seen.busyPicture);
   EXPECT_TRUE(seen.sourceDisabled);
@@ -78,10 +82,10 @@ TEST_F(TranslateCommand, ShowsTheBusyStateWhileTheServiceIsSlow) {
   EXPECT_TRUE(seen.clearDisabled);
   EXPECT_TRUE(seen.copyEnabled);
   EXPECT_EQ(seen.result, "");  // never an old result beside the busy notice
-  EXPECT_EQ(TextOf(M("编辑框2")), "slow answer");
-  EXPECT_FALSE(VisibleOf(M("标签3")));
-  EXPECT_FALSE(VisibleOf(M("图片框1")));
-  for (const char* name : {"编辑框1", "按钮1", "按钮2", "按钮3"}) EXPECT_FALSE(DisabledOf(M(name))) << name;
+  EXPECT_EQ(TextOf(M(main_window::kResultBox)), "slow answer");
+  EXPECT_FALSE(VisibleOf(M(main_window::kBusyLabel)));
+  EXPECT_FALSE(VisibleOf(M(main_window::kBusyPicture)));
+  for (const char* name : kBusyDisabled) EXPECT_FALSE(DisabledOf(M(name))) << name;
 }
 
 TEST_F(TranslateCommand, FailedOrGarbledExchangesEndWithAnEmptyResult) {
@@ -99,25 +103,25 @@ TEST_F(TranslateCommand, FailedOrGarbledExchangesEndWithAnEmptyResult) {
   for (const Case& c : cases) {
     HttpServer server(c.answer);
     Use(server);
-    SetProp(M("编辑框2"), Prop::Text, "old");
-    ClickOn(M("按钮1"));
-    EXPECT_EQ(TextOf(M("编辑框2")), "") << c.what;
+    SetProp(M(main_window::kResultBox), Prop::Text, "old");
+    ClickOn(M(main_window::kTranslateButton));
+    EXPECT_EQ(TextOf(M(main_window::kResultBox)), "") << c.what;
     EXPECT_FALSE(IsFormLoaded(kMessageBox)) << c.what;
-    EXPECT_FALSE(VisibleOf(M("标签3"))) << c.what;
-    EXPECT_FALSE(DisabledOf(M("按钮1"))) << c.what;
+    EXPECT_FALSE(VisibleOf(M(main_window::kBusyLabel))) << c.what;
+    EXPECT_FALSE(DisabledOf(M(main_window::kTranslateButton))) << c.what;
   }
   SetServiceUrlForTests("http://127.0.0.1:" + std::to_string(HttpServer::UnusedPort()) + "/translate");
-  SetProp(M("编辑框2"), Prop::Text, "old");
-  ClickOn(M("按钮1"));
-  EXPECT_EQ(TextOf(M("编辑框2")), "");
+  SetProp(M(main_window::kResultBox), Prop::Text, "old");
+  ClickOn(M(main_window::kTranslateButton));
+  EXPECT_EQ(TextOf(M(main_window::kResultBox)), "");
 }
 
 TEST_F(TranslateCommand, LineBreaksAndTabsAreNotEmpty) {
   HttpServer server(Answer::Page(ResultPage("ok")));
   Use(server);
   LoadMainWindowAndWait();
-  SetProp(M("编辑框1"), Prop::Text, "\r\n\t\r\n");
-  ClickOn(M("按钮1"));
+  SetProp(M(main_window::kSourceBox), Prop::Text, "\r\n\t\r\n");
+  ClickOn(M(main_window::kTranslateButton));
   ASSERT_EQ(server.RequestCount(), 1u);
   EXPECT_EQ(BodyOf(server.Requests()[0]), std::string(kPrefix) + "%0D%0A%09%0D%0A");
   EXPECT_FALSE(IsFormLoaded(kMessageBox));
@@ -134,11 +138,11 @@ TEST_F(TranslateCommand, ImportDuringATranslationReplacesTheDisabledSource) {
   close(fd);
   Later(200, [&path] {
     AnswerNextFileDialog(path);
-    ClickOn(M("按钮5"));
+    ClickOn(M(main_window::kImportButton));
   });
-  ClickOn(M("按钮1"));
-  EXPECT_EQ(TextOf(M("编辑框1")), "imported");
-  EXPECT_EQ(TextOf(M("编辑框2")), "done");
+  ClickOn(M(main_window::kTranslateButton));
+  EXPECT_EQ(TextOf(M(main_window::kSourceBox)), "imported");
+  EXPECT_EQ(TextOf(M(main_window::kResultBox)), "done");
   unlink(path);
 }
 
