@@ -189,24 +189,36 @@ void CountingRelease() {
   fprintf(stderr, "released %d\n", g_releaseCount);
 }
 
+// Whether the window was seen part-way transparent, and its opacity when
+// the exit handler ran.
+bool g_sawPartOpacity = false;
+
+void ReleaseAfterFade() {
+  ReleaseAlertSound();
+  if (++g_releaseCount > 1) _exit(5);
+  fprintf(stderr, "released %d at opacity %d%s\n", g_releaseCount, OpacityOf(kMainWindow),
+          g_sawPartOpacity ? " after a fade" : "");
+}
+
 TEST(MainWindowDeathTest, CloseFadesOutAndEndsWithCodeZero) {
   EXPECT_EXIT(
       {
-        SetExitHandler(CountingRelease);
+        SetExitHandler(ReleaseAfterFade);
         LoadMainWindowAndWait();
-        Later(0, [] {
-          ClickOn(M(main_window::kCloseGlyph));
-          fprintf(stderr, "after close\n");
+        // Samples the opacity from inside the fade's own waits.
+        auto* sampler = new QTimer(qApp);
+        QObject::connect(sampler, &QTimer::timeout, [] {
+          const int opacity = OpacityOf(kMainWindow);
+          if (opacity > 1 && opacity < 255) g_sawPartOpacity = true;
         });
-        Later(600, [] {
-          // Opacity is going down by then.
-          fprintf(stderr, "opacity %d\n", OpacityOf(kMainWindow));
-          ClickOn(M(main_window::kCloseGlyph));  // a second close inside the first fade
-        });
-        WaitFor([] { return false; }, 5000);
+        sampler->start(20);
+        Later(0, [] { ClickOn(M(main_window::kCloseGlyph)); });
+        // A second close inside the first fade.
+        Later(600, [] { ClickOn(M(main_window::kCloseGlyph)); });
+        Settle(5000);
         QuitTest(3);
       },
-      ::testing::ExitedWithCode(0), "released 1\n");
+      ::testing::ExitedWithCode(0), "released 1 at opacity 1 after a fade\n");
 }
 
 TEST(MainWindowDeathTest, EscapeClosesAtOnceAndEndsTheProgram) {

@@ -1,10 +1,13 @@
 // The notification popup with real timers: rise, blink, rest, fade-out,
 // drop and second rise, link.
 #include <QElapsedTimer>
+#include <QSystemTrayIcon>
 #include <map>
 
 #include "popups/notification.h"
 #include "tests/app/app_test.h"
+#include "toolkit/media.h"
+#include "toolkit/qt/services_tray.h"
 
 namespace kestara::test {
 namespace {
@@ -194,18 +197,38 @@ TEST(Notification, InvalidCustomSoundIsHarmless) {
 namespace kestara::test {
 namespace {
 
-TEST(Notification, ABlinkOvertakenByTheEndOfTheRiseLeavesNoTrayIcon) {
-  MarkNotFirstRun();
-  Show(0);
-  SetProp(P(popup::kBlinkTimer), Prop::TimerPeriod, 600);
-  const int blinks = g_trayBlinkCount;
-  // The last rise step runs inside the blink's own pump.
+// The last rise step runs inside the blink's own pump: the blink then
+// stops.
+void OvertakeTheBlink() {
   Later(0, [] {
     SetProp(P(popup::kBlinkTimer), Prop::TimerPeriod, 0);
     SetTrayIcon(kPopup, Bytes());
   });
   OnBlinkTick();
+}
+
+TEST(Notification, ABlinkOvertakenByTheEndOfTheRiseDoesNotBlink) {
+  MarkNotFirstRun();
+  Show(0);
+  SetProp(P(popup::kBlinkTimer), Prop::TimerPeriod, 600);
+  const int blinks = g_trayBlinkCount;
+  OvertakeTheBlink();
   EXPECT_EQ(g_trayBlinkCount, blinks);
+}
+
+// Needs a desktop with a tray: the desktop run starts it under X11.
+TEST(NotificationTray, ABlinkOvertakenByTheEndOfTheRiseLeavesNoTrayIcon) {
+  if (QGuiApplication::platformName() == "offscreen" ||
+      !QTest::qWaitFor([] { return QSystemTrayIcon::isSystemTrayAvailable(); }, 3000)) {
+    GTEST_SKIP() << "no system tray here";
+  }
+  MarkNotFirstRun();
+  Show(0);
+  SetProp(P(popup::kBlinkTimer), Prop::TimerPeriod, 600);
+  SetTrayIcon(kPopup, Media("speaker.ico"));
+  ASSERT_TRUE(HasTrayIcon(kPopup));
+  OvertakeTheBlink();
+  EXPECT_FALSE(HasTrayIcon(kPopup));
 }
 
 }  // namespace

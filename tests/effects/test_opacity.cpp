@@ -133,11 +133,23 @@ TEST_F(OpacityTest, AlphaIsTheWindowOpacityProperty) {
 }
 
 TEST_F(OpacityTest, GoneWindowChangesNothing) {
+  // A window that stays: calls for the gone one must not reach it.
+  const FormDef other = PlainForm("opacity_other", 120, 60, SolidPicture(120, 60, Qt::blue));
+  LoadForm(other);
+  RunEventsFor(200);
+  const unsigned long otherX = XWindowOf(WindowOf(other.name));
+  ASSERT_NE(otherX, 0u);
+  SetWindowAlpha(WindowOf(other.name), 200);
+  ASSERT_EQ(XOpacity(otherX), OpacityValue(200));
+
   DestroyForm(form_.name);
   PumpEvents();
   SetWindowAlpha(window_, 100);
   FadeIn(window_, 2, 10);
-  SUCCEED();
+  EXPECT_FALSE(IsFormLoaded(form_.name));
+  EXPECT_EQ(XOpacity(otherX), OpacityValue(200));
+  DestroyForm(other.name);
+  PumpEvents();
 }
 
 TEST_F(OpacityTest, FadeInStepsUpToOpaque) {
