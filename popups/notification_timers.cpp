@@ -33,7 +33,7 @@ void OnRiseTick() {
     EnsureAlertSound();
     PlaySoundBytes(g_alertSound);
   }
-  if (PopupTop() - (ScreenHeight() - GetProp(PopupWindow(), Prop::Height).Number()) <= 0.0000001) {
+  if (PopupTop() - (ScreenHeight() - GetProp(PopupWindow(), Prop::Height).Number()) <= 0) {
     SetProp(Popup(kBlinkTimer), Prop::TimerPeriod, 0);
     SetProp(Popup(kRiseTimer), Prop::TimerPeriod, 0);
     SetProp(PopupWindow(), Prop::AlwaysOnTop, true);
@@ -65,7 +65,7 @@ void OnFadeOutTick() {
     DestroyForm(kPopup);
     return;
   }
-  SetWindowAlpha(PopupWindow(), static_cast<int>(255 - g_fadeOutStep * 10.0));
+  SetWindowAlpha(PopupWindow(), 255 - g_fadeOutStep * 10);
   g_fadeOutStep = g_fadeOutStep + 2;
 }
 
