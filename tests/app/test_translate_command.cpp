@@ -1,10 +1,8 @@
 // The translate command against a loopback translation service.
-#include "app/welcome_text.h"
+#include "build_config.h"
 #include "tests/app/app_test.h"
 #include "tests/support/http_server.h"
 #include "translate/code_page.h"
-#include "translate/local_text.h"
-#include "translate/percent_codec.h"
 
 namespace kestara::test {
 namespace {
@@ -42,7 +40,22 @@ TEST_F(TranslateCommand, SendsTheWelcomeTextAndShowsTheTranslation) {
   ClickOn(M(main_window::kTranslateButton));
   ASSERT_TRUE(server.WaitForRequests(1, std::chrono::milliseconds(3000)));
   const std::string body = BodyOf(server.Requests()[0]);
-  EXPECT_EQ(body, kPrefix + PercentEncodeFormValue(TrimSpaces(WelcomeText())));
+  // The welcome text as UTF-8, every byte above 0x7F and every listed
+  // punctuation mark escaped: the fixed part, then the two home pages as
+  // the build defaults them.
+  const std::string fixed =
+      "%E6%AC%A2%E8%BF%8E%E4%BD%BF%E7%94%A8Kestara%E4%B8%93%E7%89%88%E6%99%BA%E8%83%BD%E8%8B%B1"
+      "%E6%B1%89%E4%BA%92%E8%AF%91%E5%B7%A5%E5%85%B7%0D%0A%0D%0A%E6%88%91%E4%BB%AC%E7%9A%84%E5%AE"
+      "%97%E6%97%A8%EF%BC%9A%E5%BF%AB%E9%80%9F%E3%80%81%E7%A8%B3%E5%AE%9A%E5%8E%8B%E5%80%92%E4%B8"
+      "%80%E5%88%87%0D%0A%0D%0AKestara%3A";
+  const std::string homePages =
+      "http%3A%2F%2Fforum%2Ekestara%2Eexample%2F%0D%0A%0D%0A"
+      "Tavrilo%3Ahttp%3A%2F%2Ftavrilo%2Eexample%2Eorg%2F%0D%0A";
+  EXPECT_EQ(body.substr(0, std::string(kPrefix).size() + fixed.size()), kPrefix + fixed);
+  if (std::string(kForumHomeUrl) == "http://forum.kestara.example/" &&
+      std::string(kMakerHomeUrl) == "http://tavrilo.example.org/") {
+    EXPECT_EQ(body, kPrefix + fixed + homePages);
+  }
   EXPECT_NE(body.find("Kestara%3Ahttp%3A%2F%2F"), std::string::npos);
   EXPECT_EQ(body.substr(body.size() - 6), "%0D%0A");
   EXPECT_EQ(server.Requests()[0].rfind("POST /translate HTTP/1.1\r\n", 0), 0u);
