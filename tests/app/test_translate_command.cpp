@@ -1,4 +1,7 @@
 // The translate command against a loopback translation service.
+#include <filesystem>
+#include <fstream>
+
 #include "build_config.h"
 #include "tests/app/app_test.h"
 #include "tests/support/http_server.h"
@@ -144,11 +147,9 @@ TEST_F(TranslateCommand, ImportDuringATranslationReplacesTheDisabledSource) {
   HttpServer server(Answer::Trickle(ResultPage("done"), 32, 40));
   Use(server);
   LoadMainWindowAndWait();
-  char path[] = "/tmp/kestara-import-XXXXXX";
-  const int fd = mkstemp(path);
-  ASSERT_GE(fd, 0);
-  ASSERT_EQ(write(fd, "imported", 8), 8);
-  close(fd);
+  // In the working directory, which goes when the tests end.
+  const std::string path = std::filesystem::current_path() / "import.txt";
+  std::ofstream(path, std::ios::binary) << "imported";
   Later(200, [&path] {
     AnswerNextFileDialog(path);
     ClickOn(M(main_window::kImportButton));
@@ -156,7 +157,6 @@ TEST_F(TranslateCommand, ImportDuringATranslationReplacesTheDisabledSource) {
   ClickOn(M(main_window::kTranslateButton));
   EXPECT_EQ(TextOf(M(main_window::kSourceBox)), "imported");
   EXPECT_EQ(TextOf(M(main_window::kResultBox)), "done");
-  unlink(path);
 }
 
 }  // namespace

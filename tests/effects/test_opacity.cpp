@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <vector>
 
 #include "effects/effects.h"
@@ -215,11 +216,14 @@ class FadeOutTest : public ::testing::Test {
       g_logPath = inherited;
       return;
     }
-    g_logPath = dir_.filePath("log").toStdString();
+    dir_.emplace();
+    g_logPath = dir_->filePath("log").toStdString();
     ::setenv("KESTARA_FADE_LOG", g_logPath.c_str(), 1);
   }
   void TearDown() override { ::unsetenv("KESTARA_FADE_LOG"); }
-  QTemporaryDir dir_;
+  // The parent's only: the child ends by _Exit and would leave its own
+  // directory behind.
+  std::optional<QTemporaryDir> dir_;
 };
 
 void FadeOutProgram(bool nested) {
