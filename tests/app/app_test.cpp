@@ -55,7 +55,7 @@ void MarkNotFirstRun() {
 void LoadMainWindowAndWait() {
   MarkNotFirstRun();
   LoadForm(MainWindowForm(), false);
-  ASSERT_TRUE(WaitFor([] { return OpacityOf(kMainWindow) == 255; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([] { return OpacityOf(kMainWindow) == 255; }, 5000));
 }
 
 void AnswerNextFileDialog(const std::string& localPath, bool confirmOverwrite) {

@@ -21,7 +21,7 @@ bool Exists(const char* path) {
 TEST(FirstRun, WritesTheMarkerAndShowsTheWelcomeOnce) {
   ASSERT_FALSE(Exists("pendrix.ini"));
   LoadForm(MainWindowForm(), false);
-  ASSERT_TRUE(WaitFor([] { return IsFormLoaded(kPopup); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([] { return IsFormLoaded(kPopup); }, 5000));
   EXPECT_EQ(OpacityOf(kMainWindow), 255);  // after the fade-in
   EXPECT_EQ(FileBytes("pendrix.ini"), std::string("Tavrilo - ") + kMakerHomeUrl);
   EXPECT_EQ(TextOf(P(popup::kTitle)), Local("欢迎使用"));
@@ -33,8 +33,8 @@ TEST(FirstRun, WritesTheMarkerAndShowsTheWelcomeOnce) {
 TEST(FirstRun, LaterStartsDoNotGreetAndLeaveTheMarkerAlone) {
   { std::ofstream("pendrix.ini") << "older marker"; }
   LoadForm(MainWindowForm(), false);
-  ASSERT_TRUE(WaitFor([] { return OpacityOf(kMainWindow) == 255; }, 5000));
-  Settle(300);
+  ASSERT_TRUE(QTest::qWaitFor([] { return OpacityOf(kMainWindow) == 255; }, 5000));
+  QTest::qWait(300);
   EXPECT_FALSE(IsFormLoaded(kPopup));
   EXPECT_EQ(FileBytes("pendrix.ini"), "older marker");
 }
@@ -42,8 +42,8 @@ TEST(FirstRun, LaterStartsDoNotGreetAndLeaveTheMarkerAlone) {
 TEST(FirstRun, ADirectoryOfThatNameCountsAsTheMarker) {
   ASSERT_EQ(mkdir("pendrix.ini", 0755), 0);
   LoadForm(MainWindowForm(), false);
-  ASSERT_TRUE(WaitFor([] { return OpacityOf(kMainWindow) == 255; }, 5000));
-  Settle(300);
+  ASSERT_TRUE(QTest::qWaitFor([] { return OpacityOf(kMainWindow) == 255; }, 5000));
+  QTest::qWait(300);
   EXPECT_FALSE(IsFormLoaded(kPopup));
 }
 
@@ -51,7 +51,7 @@ TEST(FirstRun, AnUnwritableDirectoryGreetsEveryTime) {
   // Nobody, not even root, can create a file in /proc.
   ASSERT_EQ(chdir("/proc"), 0);
   LoadForm(MainWindowForm(), false);
-  ASSERT_TRUE(WaitFor([] { return IsFormLoaded(kPopup); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([] { return IsFormLoaded(kPopup); }, 5000));
   EXPECT_FALSE(Exists("/proc/pendrix.ini"));
 }
 
@@ -59,7 +59,7 @@ TEST(FirstRunDeathTest, MainWindowClosedWhileThePopupRises) {
   EXPECT_EXIT(
       {
         LoadForm(MainWindowForm(), false);
-        WaitFor([] { return IsFormLoaded(kPopup); }, 5000);
+        if (!QTest::qWaitFor([] { return IsFormLoaded(kPopup); }, 5000)) QuitTest(5);
         Later(200, [] { PressEscape(M(main_window::kSourceBox)); });
         Later(500, [] { PressEscape(WindowOf(kPopup)); });
         QuitTest(RunEventLoop() == 0 && !IsFormLoaded(kPopup) ? 0 : 4);

@@ -33,7 +33,7 @@ TEST(MainWindow, StartsWithTheWelcomeTextAndFadesIn) {
   LoadForm(MainWindowForm(), false);
   EXPECT_EQ(TextOf(M(main_window::kSourceBox)), WelcomeText());
   EXPECT_LE(OpacityOf(kMainWindow), 1);
-  ASSERT_TRUE(WaitFor([] { return OpacityOf(kMainWindow) == 255; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([] { return OpacityOf(kMainWindow) == 255; }, 5000));
   EXPECT_TRUE(VisibleOf(M(main_window::kTitleLabel)));
   EXPECT_FALSE(VisibleOf(M(main_window::kBusyLabel)));
   EXPECT_FALSE(VisibleOf(M(main_window::kBusyPicture)));
@@ -143,7 +143,7 @@ TEST(MainWindow, SaveOverAnExistingFileOnlyAfterConfirmation) {
 
   AnswerNextFileDialog(path, /*confirmOverwrite=*/false);
   ClickOn(M(main_window::kSaveButton));
-  Settle(100);
+  QTest::qWait(100);
   EXPECT_EQ(FileBytes(path), "old content");
 
   AnswerNextFileDialog(path, /*confirmOverwrite=*/true);
@@ -215,7 +215,7 @@ TEST(MainWindowDeathTest, CloseFadesOutAndEndsWithCodeZero) {
         Later(0, [] { ClickOn(M(main_window::kCloseGlyph)); });
         // A second close inside the first fade.
         Later(600, [] { ClickOn(M(main_window::kCloseGlyph)); });
-        Settle(5000);
+        QTest::qWait(5000);
         QuitTest(3);
       },
       ::testing::ExitedWithCode(0), "released 1 at opacity 1 after a fade\n");

@@ -24,12 +24,12 @@ TEST(MessageBox, EmptyOrBlankSourceShowsTheMessageWhichClosesItself) {
     EXPECT_EQ(TextOf(M(main_window::kResultBox)), "previous");
     EXPECT_FALSE(DisabledOf(M(main_window::kTranslateButton)));
     DestroyForm(kMessageBox);
-    ASSERT_TRUE(WaitFor([] { return !IsFormLoaded(kMessageBox); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !IsFormLoaded(kMessageBox); }, 1000));
   }
   SetProp(M(main_window::kSourceBox), Prop::Text, " ");
   ClickOn(M(main_window::kTranslateButton));
-  EXPECT_FALSE(WaitFor([] { return !IsFormLoaded(kMessageBox); }, 4500));
-  EXPECT_TRUE(WaitFor([] { return !IsFormLoaded(kMessageBox); }, 1500));
+  EXPECT_FALSE(QTest::qWaitFor([] { return !IsFormLoaded(kMessageBox); }, 4500));
+  EXPECT_TRUE(QTest::qWaitFor([] { return !IsFormLoaded(kMessageBox); }, 1500));
   EXPECT_TRUE(IsFormLoaded(kMainWindow));
 }
 
@@ -57,20 +57,20 @@ TEST(MessageBox, SecondCallReusesTheBoxAndKeepsTheCountdown) {
   MarkNotFirstRun();
   ShowMessageBox("first", "Title", 2);
   const Handle handle = WindowHandle(WindowOf(kMessageBox));
-  Settle(1200);
+  QTest::qWait(1200);
   ShowMessageBox("second", "", 2);
   EXPECT_EQ(WindowHandle(WindowOf(kMessageBox)), handle);
   EXPECT_EQ(TextOf(B(message_box::kTitle)), "Title");  // an empty title keeps the old one
   EXPECT_EQ(TextOf(B(message_box::kText)), "second");
   // The same period does not restart the timer: it closes about 2 s after the first call.
-  EXPECT_TRUE(WaitFor([] { return !IsFormLoaded(kMessageBox); }, 1500));
+  EXPECT_TRUE(QTest::qWaitFor([] { return !IsFormLoaded(kMessageBox); }, 1500));
 }
 
 TEST(MessageBox, NoSecondsMeansNoAutomaticClose) {
   MarkNotFirstRun();
   ShowMessageBox("stays");
   EXPECT_EQ(GetProp(B(message_box::kCloseTimer), Prop::TimerPeriod).Number(), 0);
-  Settle(300);
+  QTest::qWait(300);
   EXPECT_TRUE(IsFormLoaded(kMessageBox));
 }
 
@@ -78,11 +78,11 @@ TEST(MessageBox, EitherButtonOrEscapeCloses) {
   MarkNotFirstRun();
   for (int way = 0; way < 3; ++way) {
     ShowMessageBox("close me");
-    ASSERT_TRUE(WaitFor([] { return VisibleOf(WindowOf(kMessageBox)); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return VisibleOf(WindowOf(kMessageBox)); }, 1000));
     if (way == 0) ClickOn(B(message_box::kOkGlyph));
     if (way == 1) ClickOn(B(message_box::kCloseGlyph));
     if (way == 2) PressEscape(WindowOf(kMessageBox));
-    EXPECT_TRUE(WaitFor([] { return !IsFormLoaded(kMessageBox); }, 1000)) << way;
+    EXPECT_TRUE(QTest::qWaitFor([] { return !IsFormLoaded(kMessageBox); }, 1000)) << way;
   }
 }
 

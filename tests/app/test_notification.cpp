@@ -60,9 +60,9 @@ TEST(Notification, RisesSixteenStepsAndRestsAboveTheBottomEdge) {
   Show(0);
   EXPECT_EQ(GetProp(WindowOf(kPopup), Prop::Top).Number(), screen);
   EXPECT_EQ(GetProp(WindowOf(kPopup), Prop::Left).Number(), ScreenWidth() - 325);
-  ASSERT_TRUE(WaitFor([] { return GetProp(P(popup::kRiseTimer), Prop::TimerPeriod).Number() == 150; }, 1000));
-  ASSERT_TRUE(WaitFor([] { return GetProp(P(popup::kRiseTimer), Prop::TimerPeriod).Number() == 0; }, 5000));
-  Settle(100);
+  ASSERT_TRUE(QTest::qWaitFor([] { return GetProp(P(popup::kRiseTimer), Prop::TimerPeriod).Number() == 150; }, 1000));
+  ASSERT_TRUE(QTest::qWaitFor([] { return GetProp(P(popup::kRiseTimer), Prop::TimerPeriod).Number() == 0; }, 5000));
+  QTest::qWait(100);
   EXPECT_EQ(GetProp(WindowOf(kPopup), Prop::Top).Number(), screen - 288);
   EXPECT_EQ(OpacityOf(kPopup), 150);
   EXPECT_EQ(g_popupAlpha, 160);
@@ -93,12 +93,12 @@ TEST(Notification, RisesSixteenStepsAndRestsAboveTheBottomEdge) {
 TEST(Notification, MouseMovementMakesItOpaque) {
   MarkNotFirstRun();
   Show(0);
-  ASSERT_TRUE(WaitFor([] { return g_popupAlpha == 160; }, 5000));
-  Settle(50);
+  ASSERT_TRUE(QTest::qWaitFor([] { return g_popupAlpha == 160; }, 5000));
+  QTest::qWait(50);
   EXPECT_EQ(OpacityOf(kPopup), 150);
   QTest::mouseMove(WidgetOf(P(popup::kContent)), QPoint(20, 20));
   QTest::mouseMove(WidgetOf(WindowOf(kPopup)), QPoint(30, 30));
-  EXPECT_TRUE(WaitFor([] { return OpacityOf(kPopup) == 255; }, 500));
+  EXPECT_TRUE(QTest::qWaitFor([] { return OpacityOf(kPopup) == 255; }, 500));
 }
 
 TEST(Notification, AutomaticCloseFadesOutAndDestroys) {
@@ -106,9 +106,9 @@ TEST(Notification, AutomaticCloseFadesOutAndDestroys) {
   Recorder recorder;
   Show(3);
   EXPECT_EQ(GetProp(P(popup::kAutoCloseTimer), Prop::TimerPeriod).Number(), 3000);
-  ASSERT_TRUE(WaitFor([] { return GetProp(P(popup::kFadeOutTimer), Prop::TimerPeriod).Number() == 100; }, 4000));
+  ASSERT_TRUE(QTest::qWaitFor([] { return GetProp(P(popup::kFadeOutTimer), Prop::TimerPeriod).Number() == 100; }, 4000));
   const size_t fadeStart = recorder.samples.size();
-  ASSERT_TRUE(WaitFor([] { return !IsFormLoaded(kPopup); }, 2500));
+  ASSERT_TRUE(QTest::qWaitFor([] { return !IsFormLoaded(kPopup); }, 2500));
   std::vector<int> opacities;
   for (size_t i = fadeStart; i < recorder.samples.size(); ++i) {
     if (opacities.empty() || opacities.back() != recorder.samples[i].opacity)
@@ -126,9 +126,9 @@ TEST(Notification, CloseDuringTheRiseStillEndsDestroyed) {
   MarkNotFirstRun();
   Show(0);
   Later(900, [] { ClickOn(P(popup::kCloseButton)); });
-  ASSERT_TRUE(WaitFor([] { return GetProp(P(popup::kFadeOutTimer), Prop::TimerPeriod).Number() == 100; }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([] { return GetProp(P(popup::kFadeOutTimer), Prop::TimerPeriod).Number() == 100; }, 2000));
   EXPECT_GT(GetProp(P(popup::kRiseTimer), Prop::TimerPeriod).Number(), 0);  // the rise goes on meanwhile
-  EXPECT_TRUE(WaitFor([] { return !IsFormLoaded(kPopup); }, 2500));
+  EXPECT_TRUE(QTest::qWaitFor([] { return !IsFormLoaded(kPopup); }, 2500));
 }
 
 TEST(Notification, CloseGlyphAndEscapeClose) {
@@ -136,24 +136,24 @@ TEST(Notification, CloseGlyphAndEscapeClose) {
   Show(0);
   ClickOn(P(popup::kCloseGlyph));
   EXPECT_EQ(GetProp(P(popup::kFadeOutTimer), Prop::TimerPeriod).Number(), 100);
-  EXPECT_TRUE(WaitFor([] { return !IsFormLoaded(kPopup); }, 2500));
+  EXPECT_TRUE(QTest::qWaitFor([] { return !IsFormLoaded(kPopup); }, 2500));
   Show(0);
   PressEscape(WindowOf(kPopup));
-  EXPECT_TRUE(WaitFor([] { return !IsFormLoaded(kPopup); }, 1000));
+  EXPECT_TRUE(QTest::qWaitFor([] { return !IsFormLoaded(kPopup); }, 1000));
 }
 
 TEST(Notification, DropAndSecondRiseContinueTheBlinkCount) {
   MarkNotFirstRun();
   const int screen = ScreenHeight();
   Show(0);
-  ASSERT_TRUE(WaitFor([] { return g_popupAlpha == 160; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([] { return g_popupAlpha == 160; }, 5000));
   ASSERT_EQ(g_trayBlinkCount, 3);
   ClickOn(P(popup::kDropGlyph));
   EXPECT_EQ(GetProp(WindowOf(kPopup), Prop::Top).Number(), screen);
   EXPECT_EQ(g_popupAlpha, 0);
   EXPECT_FALSE(GetProp(WindowOf(kPopup), Prop::AlwaysOnTop).Flag());
-  ASSERT_TRUE(WaitFor([] { return g_popupAlpha == 160; }, 5000));
-  Settle(50);
+  ASSERT_TRUE(QTest::qWaitFor([] { return g_popupAlpha == 160; }, 5000));
+  QTest::qWait(50);
   EXPECT_EQ(GetProp(WindowOf(kPopup), Prop::Top).Number(), screen - 288);
   EXPECT_EQ(g_trayBlinkCount, 6);
 }
@@ -161,9 +161,9 @@ TEST(Notification, DropAndSecondRiseContinueTheBlinkCount) {
 TEST(Notification, ViewOpensTheLinkAndDestroysAtOnce) {
   MarkNotFirstRun();
   Show(0);
-  Settle(400);
+  QTest::qWait(400);
   ClickOn(P(popup::kViewButton));
-  EXPECT_TRUE(WaitFor([] { return !IsFormLoaded(kPopup); }, 300));
+  EXPECT_TRUE(QTest::qWaitFor([] { return !IsFormLoaded(kPopup); }, 300));
   const std::vector<std::string> links = OpenedLinks();
   ASSERT_EQ(links.size(), 1u);
   EXPECT_EQ(links[0], "http://link.example/");
@@ -187,8 +187,8 @@ TEST(Notification, OptionalArgumentsApplyOnlyWhenGiven) {
 TEST(Notification, InvalidCustomSoundIsHarmless) {
   MarkNotFirstRun();
   ShowNotification("t", "c", "", 0, 0, "", 0, 1, "not a wav at all");
-  ASSERT_TRUE(WaitFor([] { return g_popupAlpha > 0; }, 2000));
-  EXPECT_TRUE(WaitFor([] { return !IsFormLoaded(kPopup); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([] { return g_popupAlpha > 0; }, 2000));
+  EXPECT_TRUE(QTest::qWaitFor([] { return !IsFormLoaded(kPopup); }, 5000));
 }
 
 }  // namespace

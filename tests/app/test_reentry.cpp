@@ -27,7 +27,7 @@ TEST(ReentryDeathTest, EscapeDuringTheFadeInEndsTheProgram) {
         MarkNotFirstRun();
         LoadForm(MainWindowForm(), false);
         Later(300, [] { PressEscape(M(main_window::kSourceBox)); });
-        WaitFor([] { return false; }, 4000);
+        QTest::qWait(4000);
         fprintf(stderr, "still running\n");
         QuitTest(3);
       },
@@ -57,7 +57,7 @@ TEST(ReentryDeathTest, MainWindowClosedWhileTheMessageBoxIsOpen) {
         SetProp(M(main_window::kSourceBox), Prop::Text, "");
         ClickOn(M(main_window::kTranslateButton));
         PressEscape(M(main_window::kSourceBox));
-        WaitFor([] { return !IsFormLoaded(kMainWindow); }, 1000);
+        (void)QTest::qWaitFor([] { return !IsFormLoaded(kMainWindow); }, 1000);
         if (IsFormLoaded(kMessageBox) && !IsFormLoaded(kMainWindow)) fprintf(stderr, "box alive\n");
         Later(100, [] { ClickOn(B(message_box::kOkGlyph)); });
         QuitTest(RunEventLoop() == 0 ? 0 : 4);
@@ -75,11 +75,11 @@ TEST(Reentry, MessageBoxTimerFiringBetweenRepeatedCalls) {
     ShowMessageBox(std::to_string(calls), calls % 2 ? "odd" : "", calls % 3 == 0 ? 0 : 1);
   });
   hammer.start(7);
-  Settle(2500);
+  QTest::qWait(2500);
   hammer.stop();
   EXPECT_GT(calls, 50);
   EXPECT_TRUE(IsFormLoaded(kMainWindow));
-  EXPECT_TRUE(WaitFor([] { return !IsFormLoaded(kMessageBox); }, 1500) ||
+  EXPECT_TRUE(QTest::qWaitFor([] { return !IsFormLoaded(kMessageBox); }, 1500) ||
               GetProp(B(message_box::kCloseTimer), Prop::TimerPeriod).Number() == 0);
 }
 

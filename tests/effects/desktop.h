@@ -1,5 +1,5 @@
-// What the X11 tests share: waiting with events, running the desktop's
-// tools, pictures for the window backgrounds, and the test forms.
+// What the X11 tests share: running the desktop's tools, pictures for the
+// window backgrounds, and the test forms.
 #pragma once
 
 #include <QBuffer>
@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <string>
@@ -19,12 +20,6 @@
 #include "toolkit/toolkit.h"
 
 namespace kestara::test {
-
-inline void RunEventsFor(int milliseconds) {
-  QEventLoop loop;
-  QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-  loop.exec();
-}
 
 // Runs a desktop tool to its end (bounded); its standard output.
 inline QString RunTool(const QString& program, const QStringList& arguments, int timeoutMs = 10000) {

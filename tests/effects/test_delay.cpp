@@ -47,7 +47,7 @@ class DelayTest : public ::testing::Test {
     };
     form.controls.push_back(timer);
     LoadForm(form);
-    RunEventsFor(300);
+    QTest::qWait(300);
   }
   void TearDown() override {
     DestroyForm("delay_test");

@@ -97,7 +97,7 @@ class OpacityTest : public ::testing::Test {
     };
     form_.controls.push_back(timer);
     LoadForm(form_);
-    RunEventsFor(200);
+    QTest::qWait(200);
     xwindow_ = XWindowOf(window_);
     ASSERT_NE(xwindow_, 0u);
   }
@@ -137,7 +137,7 @@ TEST_F(OpacityTest, GoneWindowChangesNothing) {
   // A window that stays: calls for the gone one must not reach it.
   const FormDef other = PlainForm("opacity_other", 120, 60, SolidPicture(120, 60, Qt::blue));
   LoadForm(other);
-  RunEventsFor(200);
+  QTest::qWait(200);
   const unsigned long otherX = XWindowOf(WindowOf(other.name));
   ASSERT_NE(otherX, 0u);
   SetWindowAlpha(WindowOf(other.name), 200);
@@ -262,7 +262,7 @@ OpacitySpy* g_spy = nullptr;
 void FadeOutWatched() {
   FormDef form = PlainForm("fade_out", 120, 60, SolidPicture(120, 60, Qt::yellow));
   LoadForm(form);
-  RunEventsFor(200);
+  QTest::qWait(200);
   g_spy = new OpacitySpy(XWindowOf(WindowOf("fade_out")));
   if (!g_spy->Listening(WindowOf("fade_out"))) {
     std::_Exit(3);

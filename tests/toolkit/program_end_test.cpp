@@ -40,7 +40,7 @@ TEST(ProgramEnd, ExitProgramRunsTheExitHandlerOnceAndEndsWithTheCode) {
           ExitProgram(7);
         }));
         StartTicking("Exit");
-        WaitFor([] { return false; }, 3000);
+        QTest::qWait(3000);
         std::fprintf(stderr, "after\n");
         std::_Exit(1);
       },
@@ -72,7 +72,7 @@ TEST(ProgramEnd, LastWindowClosedInsideANestedPumpEndsTheProgram) {
         LoadForm(TickingForm("Fading", +[] {
           SetProp(Control{"Fading", "时钟1"}, Prop::TimerPeriod, 0);
           DestroyForm("Fading");  // as Esc during a fade would
-          WaitFor([] { return false; }, 2000);
+          QTest::qWait(2000);
           std::fprintf(stderr, "handler resumed\n");
         }));
         StartTicking("Fading");

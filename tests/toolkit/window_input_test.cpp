@@ -42,7 +42,7 @@ TEST_F(WindowInput, EscClosesTheWindowFromAnyControl) {
     ASSERT_NE(target, nullptr);
     target->setFocus();
     SendKey(target, Qt::Key_Escape);
-    PumpFor(30);
+    QTest::qWait(30);
     EXPECT_EQ(IsFormLoaded("Esc"), !c.escCloses);
     Close("Esc");
   }
@@ -61,7 +61,7 @@ TEST_F(WindowInput, EnterBreaksLinesInEditBoxesAndPressesTheDefaultButtonElsewhe
 TEST_F(WindowInput, ACloseFromOutsideDestroysTheWindow) {
   Load(InputForm("Closed"));
   WidgetOf(WindowOf("Closed"))->close();
-  EXPECT_TRUE(WaitFor([] { return !IsFormLoaded("Closed"); }, 2000));
+  EXPECT_TRUE(QTest::qWaitFor([] { return !IsFormLoaded("Closed"); }, 2000));
 }
 
 TEST_F(WindowInput, DraggingByTheBackgroundLabelsAndPictureBoxes) {
