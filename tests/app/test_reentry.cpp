@@ -9,9 +9,6 @@
 namespace kestara::test {
 namespace {
 
-using fixtures::Answer;
-using fixtures::HttpServer;
-
 // The exit handler must run exactly once: a second run changes the exit code.
 void ReportRelease() {
   static int runs = 0;

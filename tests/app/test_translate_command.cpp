@@ -10,9 +10,6 @@
 namespace kestara::test {
 namespace {
 
-using fixtures::Answer;
-using fixtures::HttpServer;
-
 constexpr char kPrefix[] = "ue=UTF-8&keyfrom=fanyi.web&o=&action=%E7%BF%BB%E8%AF%91&type=AUTO&i=";
 
 // Disabled while an exchange runs, enabled again after it.

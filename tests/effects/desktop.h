@@ -60,11 +60,11 @@ inline std::string SplitPicture(int width, int height) {
 }
 
 inline FormDef PlainForm(const std::string& name, int width, int height, const std::string& background) {
-  return fixtures::MakeForm(name, width, height, background);
+  return test::MakeForm(name, width, height, background);
 }
 
 inline ControlDef LabelAt(const std::string& name, int left, int top, int width, int height) {
-  return fixtures::MakeControl(name, Kind::Label, left, top, width, height);
+  return test::MakeControl(name, Kind::Label, left, top, width, height);
 }
 
 // The X11 window of a toolkit window.

@@ -13,7 +13,7 @@ class DragTest : public ::testing::Test {
   void SetUp() override {
     FormDef form = PlainForm("drag_test", 300, 160, SolidPicture(300, 160, Qt::cyan));
     form.controls.push_back(LabelAt("标签1", 20, 20, 100, 30));
-    form.controls.push_back(fixtures::MakeControl("按钮1", Kind::Button, 160, 20, 100, 30, "button"));
+    form.controls.push_back(test::MakeControl("按钮1", Kind::Button, 160, 20, 100, 30, "button"));
     LoadForm(form);
     QTest::qWait(400);
   }

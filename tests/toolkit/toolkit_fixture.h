@@ -46,9 +46,6 @@ inline void SendKey(QWidget* widget, int key, const QString& text = QString()) {
   QApplication::sendEvent(widget, &release);
 }
 
-using fixtures::MakeControl;
-using fixtures::MakeForm;
-
 class ToolkitTest : public ::testing::Test {
  protected:
   void SetUp() override { Log().clear(); }
