@@ -4,17 +4,19 @@
 
 namespace kestara {
 
+using namespace main_window;
+
 void OnCopyClick() {
-  SetClipboardText(GetProp(Main("编辑框2"), Prop::Text).Text());
+  SetClipboardText(GetProp(Main(kResultBox), Prop::Text).Text());
 }
 
 void OnPasteClick() {
-  SetProp(Main("编辑框1"), Prop::Text, GetClipboardText());
+  SetProp(Main(kSourceBox), Prop::Text, GetClipboardText());
 }
 
 void OnClearClick() {
-  SetProp(Main("编辑框1"), Prop::Text, "");
-  SetProp(Main("编辑框2"), Prop::Text, "");
+  SetProp(Main(kSourceBox), Prop::Text, "");
+  SetProp(Main(kResultBox), Prop::Text, "");
 }
 
 }  // namespace kestara

@@ -21,25 +21,27 @@ void ShowFileProblem(const char* utf8Message) { ShowMessageBox(Local(utf8Message
 
 }  // namespace
 
+using namespace main_window;
+
 void OnImportClick() {
-  SetProp(Main("通用对话框1"), Prop::FileName, "");
-  SetProp(Main("通用对话框1"), Prop::DialogType, 0);
-  if (!RunFileDialog(Main("通用对话框1"))) return;
-  const std::string path = GetProp(Main("通用对话框1"), Prop::FileName).Text();
+  SetProp(Main(kFileDialog), Prop::FileName, "");
+  SetProp(Main(kFileDialog), Prop::DialogType, 0);
+  if (!RunFileDialog(Main(kFileDialog))) return;
+  const std::string path = GetProp(Main(kFileDialog), Prop::FileName).Text();
   const std::optional<std::string> text = TryReadTextFile(path);
   if (!text) {
     ShowFileProblem(kImportFailed);
     return;
   }
-  SetProp(Main("编辑框1"), Prop::Text, *text);
+  SetProp(Main(kSourceBox), Prop::Text, *text);
 }
 
 void OnSaveClick() {
-  SetProp(Main("通用对话框1"), Prop::FileName, Local("翻译结果"));
-  SetProp(Main("通用对话框1"), Prop::DialogType, 1);
-  if (!RunFileDialog(Main("通用对话框1"))) return;
-  const Bytes bytes = GetProp(Main("编辑框2"), Prop::Text).Text();
-  if (!WriteBytesFile(GetProp(Main("通用对话框1"), Prop::FileName).Text(), bytes)) {
+  SetProp(Main(kFileDialog), Prop::FileName, Local("翻译结果"));
+  SetProp(Main(kFileDialog), Prop::DialogType, 1);
+  if (!RunFileDialog(Main(kFileDialog))) return;
+  const Bytes bytes = GetProp(Main(kResultBox), Prop::Text).Text();
+  if (!WriteBytesFile(GetProp(Main(kFileDialog), Prop::FileName).Text(), bytes)) {
     ShowFileProblem(kSaveFailed);
   }
 }

@@ -1,7 +1,7 @@
 // Short names for the main window and its controls.
 #pragma once
 
-#include "toolkit/forms/forms.h"
+#include "toolkit/forms/main_window.h"
 #include "toolkit/toolkit.h"
 
 namespace kestara {

@@ -9,15 +9,17 @@
 
 namespace kestara {
 
+using namespace main_window;
+
 void OnMainWindowCreated() {
-  SetProp(Main("编辑框1"), Prop::Text, WelcomeText());
+  SetProp(Main(kSourceBox), Prop::Text, WelcomeText());
   SetWindowAlpha(MainWindow(), 1);
   RoundWindowCorners(WindowHandle(MainWindow()), 12);
   PumpEvents();
 }
 
 void OnMainWindowFirstActivated() {
-  SnapshotLabelBackground(MainWindow(), Main("标签1"));
+  SnapshotLabelBackground(MainWindow(), Main(kTitleLabel));
   FadeIn(MainWindow());
   // Closed with Esc during the fade: there is nobody left to greet.
   if (!IsFormLoaded(kMainWindow)) return;

@@ -18,7 +18,7 @@ void OnClearClick();
 void OnImportClick();
 void OnSaveClick();
 void OnHomePageClick();
-void OnHomeGlyphClick();  // 图形按钮2: the same as the home-page button
+void OnHomeGlyphClick();  // main_window::kHomeGlyph: the same as the home-page button
 void OnCloseClick();
 
 }  // namespace kestara

@@ -28,27 +28,29 @@ std::string FailureMessage(const TranslateOutcome& outcome) {
 
 }  // namespace
 
+using namespace main_window;
+
 void OnTranslateClick() {
-  if (TrimSpaces(GetProp(Main("编辑框1"), Prop::Text).Text()).empty()) {
+  if (TrimSpaces(GetProp(Main(kSourceBox), Prop::Text).Text()).empty()) {
     ShowMessageBox(Local("Hi,亲爱的网友:很高兴见到你!\r\n\r\n貌似你还没有输入需要翻译的内容,叫我怎么翻译呀?"),
                    Local(" 出错啦"), 5);
-    FocusControl(Main("编辑框1"));
+    FocusControl(Main(kSourceBox));
     return;
   }
-  SetProp(Main("标签3"), Prop::Visible, true);
-  SetProp(Main("编辑框2"), Prop::Text, "");
-  SetProp(Main("编辑框1"), Prop::Disabled, true);
-  SetProp(Main("按钮1"), Prop::Disabled, true);
-  SetProp(Main("按钮2"), Prop::Disabled, true);
-  SetProp(Main("按钮3"), Prop::Disabled, true);
-  SetProp(Main("图片框1"), Prop::Visible, true);
+  SetProp(Main(kBusyLabel), Prop::Visible, true);
+  SetProp(Main(kResultBox), Prop::Text, "");
+  SetProp(Main(kSourceBox), Prop::Disabled, true);
+  SetProp(Main(kTranslateButton), Prop::Disabled, true);
+  SetProp(Main(kPasteButton), Prop::Disabled, true);
+  SetProp(Main(kClearButton), Prop::Disabled, true);
+  SetProp(Main(kBusyPicture), Prop::Visible, true);
   PumpEvents();
   const TranslateOutcome outcome = Translate();
-  SetProp(Main("编辑框1"), Prop::Disabled, false);
-  SetProp(Main("按钮1"), Prop::Disabled, false);
-  SetProp(Main("按钮2"), Prop::Disabled, false);
-  SetProp(Main("按钮3"), Prop::Disabled, false);
-  SetProp(Main("图片框1"), Prop::Visible, false);
+  SetProp(Main(kSourceBox), Prop::Disabled, false);
+  SetProp(Main(kTranslateButton), Prop::Disabled, false);
+  SetProp(Main(kPasteButton), Prop::Disabled, false);
+  SetProp(Main(kClearButton), Prop::Disabled, false);
+  SetProp(Main(kBusyPicture), Prop::Visible, false);
   // Without a box a failure would look like an empty translation. It stays
   // until closed: the user may have looked away during a long wait.
   if (outcome.failure != TranslateFailure::kNone) {

@@ -5,8 +5,10 @@
 
 namespace kestara {
 
+using namespace main_window;
+
 void OnHomePageClick() {
-  OpenLink(Main("超级链接框1"));
+  OpenLink(Main(kMakerLink));
 }
 
 void OnHomeGlyphClick() {

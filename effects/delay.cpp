@@ -10,8 +10,8 @@ namespace kestara {
 namespace {
 
 struct DelayUnit {
-  std::int64_t waits;       // how many waits make the pause
-  double ticksPerAmount;    // 100-ns units per amount of one wait
+  std::int64_t waits;           // how many waits make the pause
+  std::int64_t ticksPerAmount;  // 100-ns units per amount of one wait
 };
 
 // unit 0 ms, 1 µs: one wait of the amount; 2 s, 3 min, 4 h, 5 days: that
@@ -19,17 +19,17 @@ struct DelayUnit {
 DelayUnit UnitFor(int unit) {
   switch (unit) {
     case 1:
-      return {1, 10.0};
+      return {1, 10};
     case 2:
-      return {1000, 10000.0};
+      return {1000, 10000};
     case 3:
-      return {60000, 10000.0};
+      return {60000, 10000};
     case 4:
-      return {3600000, 10000.0};
+      return {3600000, 10000};
     case 5:
-      return {86400000, 10000.0};
+      return {86400000, 10000};
     default:
-      return {1, 10000.0};
+      return {1, 10000};
   }
 }
 
@@ -38,7 +38,7 @@ DelayUnit UnitFor(int unit) {
 void Delay(int amount, int unit) {
   const DelayUnit delayUnit = UnitFor(unit);
   // Negative: relative to the moment the wait starts.
-  const auto dueTime = -static_cast<std::int64_t>(amount * delayUnit.ticksPerAmount);
+  const std::int64_t dueTime = -(amount * delayUnit.ticksPerAmount);
   if (dueTime >= 0) {
     return;  // every wait would end at once
   }

@@ -14,8 +14,7 @@ void UseDefaults(int& steps, int& pause) {
   if (steps == 0) steps = kDefaultSteps;
 }
 
-// i × 10, formed in floating point and truncated.
-int StepAlpha(int step) { return static_cast<int>(step * 10.0); }
+int StepAlpha(int step) { return step * 10; }
 
 }  // namespace
 

@@ -20,8 +20,8 @@ void PresentMessageBox();
 // Handlers of the message box's form.
 void OnMessageBoxCreated();
 void OnMessageBoxFirstActivated();
-void OnMessageBoxTimerTick();   // 时钟1
-void OnMessageBoxOkClick();     // 图形按钮1
-void OnMessageBoxCloseClick();  // 图形按钮2
+void OnMessageBoxTimerTick();   // message_box::kCloseTimer
+void OnMessageBoxOkClick();     // message_box::kOkGlyph
+void OnMessageBoxCloseClick();  // message_box::kCloseGlyph
 
 }  // namespace kestara

@@ -7,6 +7,8 @@
 
 namespace kestara {
 
+using namespace popup;
+
 int g_popupAlpha = 0;
 int g_trayBlinkCount = 0;
 int g_fadeOutStep = 0;
@@ -15,14 +17,14 @@ void ShowNotification(const std::string& title, const std::string& content, cons
                       std::uint32_t textColour, int alignment, const std::string& fontName,
                       int fontSize, int seconds, const Bytes& sound) {
   LoadForm(PopupForm(), false);
-  if (!title.empty()) SetProp(Popup("标题内容"), Prop::Text, title);
-  if (!content.empty()) SetProp(Popup("公告内容"), Prop::Text, content);
-  if (!link.empty()) SetProp(Popup("网址"), Prop::LinkTarget, link);
-  if (textColour != 0) SetProp(Popup("公告内容"), Prop::TextColor, static_cast<std::int64_t>(textColour));
-  if (alignment != 0) SetProp(Popup("公告内容"), Prop::HorizontalAlignment, alignment);
-  if (!fontName.empty()) SetProp(Popup("公告内容"), Prop::Font, kFontName, fontName);
-  if (fontSize != 0) SetProp(Popup("公告内容"), Prop::Font, kFontSize, fontSize);
-  SetProp(Popup("自动关闭"), Prop::TimerPeriod, Milliseconds(seconds, 1000));
+  if (!title.empty()) SetProp(Popup(kTitle), Prop::Text, title);
+  if (!content.empty()) SetProp(Popup(kContent), Prop::Text, content);
+  if (!link.empty()) SetProp(Popup(kLink), Prop::LinkTarget, link);
+  if (textColour != 0) SetProp(Popup(kContent), Prop::TextColor, static_cast<std::int64_t>(textColour));
+  if (alignment != 0) SetProp(Popup(kContent), Prop::HorizontalAlignment, alignment);
+  if (!fontName.empty()) SetProp(Popup(kContent), Prop::Font, kFontName, fontName);
+  if (fontSize != 0) SetProp(Popup(kContent), Prop::Font, kFontSize, fontSize);
+  SetProp(Popup(kAutoCloseTimer), Prop::TimerPeriod, Milliseconds(seconds, 1000));
   PlaceNotification(true, 0);
   if (!sound.empty()) g_alertSound = sound;
 }
@@ -36,7 +38,7 @@ void PlaceNotification(bool show, int minutes) {
   g_popupAlpha = 0;
   SetWindowAlpha(PopupWindow(), 255);
   SetProp(PopupWindow(), Prop::AlwaysOnTop, false);
-  SetProp(Popup("时钟2"), Prop::TimerPeriod, minutes != 0 ? Milliseconds(minutes, 60000) : 100);
+  SetProp(Popup(kStartDelayTimer), Prop::TimerPeriod, minutes != 0 ? Milliseconds(minutes, 60000) : 100);
 }
 
 void OnNotificationCreated() {
@@ -45,23 +47,23 @@ void OnNotificationCreated() {
 }
 
 void OnNotificationMouseMoved() {
-  if (GetProp(Popup("时钟4"), Prop::TimerPeriod).Number() == 0) SetWindowAlpha(PopupWindow(), 255);
+  if (GetProp(Popup(kFadeOutTimer), Prop::TimerPeriod).Number() == 0) SetWindowAlpha(PopupWindow(), 255);
 }
 
 void OnNotificationCloseClick() {
-  SetProp(Popup("时钟4"), Prop::TimerPeriod, 100);
+  SetProp(Popup(kFadeOutTimer), Prop::TimerPeriod, 100);
 }
 
 void OnNotificationCloseGlyphClick() {
-  SetProp(Popup("时钟4"), Prop::TimerPeriod, 100);
+  SetProp(Popup(kFadeOutTimer), Prop::TimerPeriod, 100);
 }
 
 void OnAutoCloseTick() {
-  SetProp(Popup("时钟4"), Prop::TimerPeriod, 100);
+  SetProp(Popup(kFadeOutTimer), Prop::TimerPeriod, 100);
 }
 
 void OnNotificationViewClick() {
-  OpenLink(Popup("网址"));
+  OpenLink(Popup(kLink));
   DestroyForm(kPopup);
 }
 

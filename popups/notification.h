@@ -21,14 +21,14 @@ void PlaceNotification(bool show, int minutes = 0);
 // Handlers of the popup's form.
 void OnNotificationCreated();
 void OnNotificationMouseMoved();
-void OnStartDelayTick();   // 时钟2
-void OnRiseTick();         // 时钟1
-void OnBlinkTick();        // 时钟3
-void OnFadeOutTick();      // 时钟4
-void OnAutoCloseTick();    // 自动关闭
-void OnNotificationCloseClick();       // 关闭
-void OnNotificationCloseGlyphClick();  // 图形按钮1
-void OnNotificationViewClick();        // 查看
-void OnNotificationDropClick();        // 图形按钮3
+void OnStartDelayTick();   // popup::kStartDelayTimer
+void OnRiseTick();         // popup::kRiseTimer
+void OnBlinkTick();        // popup::kBlinkTimer
+void OnFadeOutTick();      // popup::kFadeOutTimer
+void OnAutoCloseTick();    // popup::kAutoCloseTimer
+void OnNotificationCloseClick();       // popup::kCloseButton
+void OnNotificationCloseGlyphClick();  // popup::kCloseGlyph
+void OnNotificationViewClick();        // popup::kViewButton
+void OnNotificationDropClick();        // popup::kDropGlyph
 
 }  // namespace kestara

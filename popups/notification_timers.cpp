@@ -11,6 +11,9 @@
 #include "translate/code_page.h"
 
 namespace kestara {
+
+using namespace popup;
+
 namespace {
 
 std::int64_t PopupTop() { return GetProp(PopupWindow(), Prop::Top).Number(); }
@@ -18,26 +21,26 @@ std::int64_t PopupTop() { return GetProp(PopupWindow(), Prop::Top).Number(); }
 }  // namespace
 
 void OnStartDelayTick() {
-  SetProp(Popup("时钟1"), Prop::TimerPeriod, 150);
-  SetProp(Popup("时钟2"), Prop::TimerPeriod, 0);
+  SetProp(Popup(kRiseTimer), Prop::TimerPeriod, 150);
+  SetProp(Popup(kStartDelayTimer), Prop::TimerPeriod, 0);
 }
 
 void OnRiseTick() {
   PumpEvents();
   if (!IsFormLoaded(kPopup)) return;
   if (PopupTop() == ScreenHeight()) {
-    SetProp(Popup("时钟3"), Prop::TimerPeriod, 600);
+    SetProp(Popup(kBlinkTimer), Prop::TimerPeriod, 600);
     EnsureAlertSound();
     PlaySoundBytes(g_alertSound);
   }
-  if (PopupTop() - (ScreenHeight() - GetProp(PopupWindow(), Prop::Height).Number()) <= 0.0000001) {
-    SetProp(Popup("时钟3"), Prop::TimerPeriod, 0);
-    SetProp(Popup("时钟1"), Prop::TimerPeriod, 0);
+  if (PopupTop() - (ScreenHeight() - GetProp(PopupWindow(), Prop::Height).Number()) <= 0) {
+    SetProp(Popup(kBlinkTimer), Prop::TimerPeriod, 0);
+    SetProp(Popup(kRiseTimer), Prop::TimerPeriod, 0);
     SetProp(PopupWindow(), Prop::AlwaysOnTop, true);
     SetTrayIcon(kPopup, Bytes());
   }
   SetProp(PopupWindow(), Prop::Top, PopupTop() - 18);
-  SnapshotLabelBackground(PopupWindow(), Popup("标题内容"));
+  SnapshotLabelBackground(PopupWindow(), Popup(kTitle));
   SetWindowAlpha(PopupWindow(), g_popupAlpha);
   g_popupAlpha = g_popupAlpha + 10;
 }
@@ -46,7 +49,7 @@ void OnBlinkTick() {
   PumpEvents();
   // The rise may have ended inside the pump, taking the tray icon away:
   // a late blink must not bring it back.
-  if (!IsFormLoaded(kPopup) || GetProp(Popup("时钟3"), Prop::TimerPeriod).Number() == 0) return;
+  if (!IsFormLoaded(kPopup) || GetProp(Popup(kBlinkTimer), Prop::TimerPeriod).Number() == 0) return;
   g_trayBlinkCount = g_trayBlinkCount + 1;
   if (g_trayBlinkCount % 2 != 0) {
     SetTrayIcon(kPopup, Media("speaker.ico"), Local("系统消息"));
@@ -58,11 +61,11 @@ void OnBlinkTick() {
 void OnFadeOutTick() {
   if (g_fadeOutStep > 24) {
     SetWindowAlpha(PopupWindow(), 0);
-    SetProp(Popup("时钟4"), Prop::TimerPeriod, 0);
+    SetProp(Popup(kFadeOutTimer), Prop::TimerPeriod, 0);
     DestroyForm(kPopup);
     return;
   }
-  SetWindowAlpha(PopupWindow(), static_cast<int>(255 - g_fadeOutStep * 10.0));
+  SetWindowAlpha(PopupWindow(), 255 - g_fadeOutStep * 10);
   g_fadeOutStep = g_fadeOutStep + 2;
 }
 

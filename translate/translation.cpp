@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "translate/service_url.h"
+#include "toolkit/forms/main_window.h"
 #include "toolkit/toolkit.h"
 #include "translate/http_client.h"
 #include "translate/local_text.h"
@@ -11,16 +12,12 @@
 namespace kestara {
 namespace {
 
-// The main window's form name (the toolkit's form list is not part of the
-// translation client).
-constexpr char kMainWindowForm[] = "MainWindow";
-
 constexpr char kFormPrefix[] = "ue=UTF-8&keyfrom=fanyi.web&o=&action=%E7%BF%BB%E8%AF%91";
 constexpr char kResultStart[] = "wrap=\"SOFT\" name=\"o\">";
 constexpr char kResultEnd[] = "</textarea></p>";
 constexpr int kFatalBadDirection = 9;
 
-Control MainWindowControl(const char* name) { return Control{kMainWindowForm, name}; }
+Control MainWindowControl(const char* name) { return Control{kMainWindow, name}; }
 
 // What the exchange itself tells; the page is judged afterwards.
 TranslateOutcome Judge(const HttpResult& answer) {
@@ -58,7 +55,7 @@ TranslateOutcome Translate() { return Translate(ServiceUrl()); }
 TranslateOutcome Translate(const std::string& pageUrl) {
   std::string body = kFormPrefix;
   const std::int64_t direction =
-      GetProp(MainWindowControl("组合框1"), Prop::CurrentSelection).Number() + 1;
+      GetProp(MainWindowControl(main_window::kDirectionBox), Prop::CurrentSelection).Number() + 1;
   const char* code = nullptr;
   switch (direction) {
     case 1: code = "AUTO"; break;
@@ -68,7 +65,7 @@ TranslateOutcome Translate(const std::string& pageUrl) {
   }
   body += "&type=";
   body += code;
-  const std::string source = TrimSpaces(GetProp(MainWindowControl("编辑框1"), Prop::Text).Text());
+  const std::string source = TrimSpaces(GetProp(MainWindowControl(main_window::kSourceBox), Prop::Text).Text());
   body += "&i=";
   body += PercentEncodeFormValue(source);
 
@@ -85,9 +82,9 @@ TranslateOutcome Translate(const std::string& pageUrl) {
     }
   }
 
-  SetProp(MainWindowControl("编辑框2"), Prop::Text, Value(result));
-  SetProp(MainWindowControl("标签3"), Prop::Visible, Value(false));
-  SetProp(MainWindowControl("图片框1"), Prop::Visible, Value(false));
+  SetProp(MainWindowControl(main_window::kResultBox), Prop::Text, Value(result));
+  SetProp(MainWindowControl(main_window::kBusyLabel), Prop::Visible, Value(false));
+  SetProp(MainWindowControl(main_window::kBusyPicture), Prop::Visible, Value(false));
   return outcome;
 }
 

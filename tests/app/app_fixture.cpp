@@ -11,7 +11,7 @@
 
 #include "toolkit/qt/qt_text.h"
 
-namespace kestara::testing {
+namespace kestara::test {
 namespace {
 
 class LinkCatcher : public QObject {
@@ -55,7 +55,7 @@ void MarkNotFirstRun() {
 void LoadMainWindowAndWait() {
   MarkNotFirstRun();
   LoadForm(MainWindowForm(), false);
-  ASSERT_TRUE(WaitFor([] { return OpacityOf(kMainWindow) == 255; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([] { return OpacityOf(kMainWindow) == 255; }, 5000));
 }
 
 void AnswerNextFileDialog(const std::string& localPath, bool confirmOverwrite) {
@@ -107,6 +107,6 @@ void ChooseInNextFileDialog(const QString& path, bool confirmOverwrite, std::fun
   poll->start(10);
 }
 
-}  // namespace kestara::testing
+}  // namespace kestara::test
 
 #include "app_fixture.moc"

@@ -1,5 +1,5 @@
 // Fixture for the program's own windows on the offscreen platform: finds
-// widgets behind controls, clicks them, waits with a bound.
+// widgets behind controls and clicks them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,7 +7,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QString>
-#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -24,25 +23,9 @@
 #include "toolkit/qt/form_registry.h"
 #include "toolkit/toolkit.h"
 
-namespace kestara::testing {
+namespace kestara::test {
 
 inline QWidget* WidgetOf(const Control& control) { return WidgetForHandle(WindowHandle(control)); }
-
-// Processes events until the condition holds or the budget runs out.
-inline bool WaitFor(const std::function<bool()>& condition, int budgetMs) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!condition()) {
-    if (clock.elapsed() > budgetMs) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QTest::qSleep(2);
-  }
-  return true;
-}
-
-inline void Settle(int ms) {
-  WaitFor([] { return false; }, ms);
-}
 
 // A click as the user makes it: press and release over the control.
 inline void ClickOn(const Control& control) {
@@ -108,4 +91,4 @@ void AnswerNextFileDialog(const std::string& localPath, bool confirmOverwrite = 
 void ChooseInNextFileDialog(const QString& path, bool confirmOverwrite = true,
                             std::function<void()> whenAccepted = {});
 
-}  // namespace kestara::testing
+}  // namespace kestara::test

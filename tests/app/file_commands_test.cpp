@@ -14,14 +14,10 @@
 #include "toolkit/qt/qt_text.h"
 #include "translate/code_page.h"
 
-namespace kestara::testing {
+namespace kestara::test {
 namespace {
 
 namespace fs = std::filesystem;
-using fixtures::AsNobody;
-using fixtures::FillUp;
-using fixtures::IsRoot;
-using fixtures::Mount;
 
 const char* const kImportFailed =
     "Hi,亲爱的网友:貌似这个文件读不出来呀!\r\n\r\n只能导入16MB以内的普通文本文件哦。";
@@ -47,12 +43,12 @@ QString LookAlike(const QString& path) { return ToQt(FromQt(path)); }
 
 // The message box as a file problem leaves it: it stays until closed.
 void ExpectTheMessage(const char* utf8Message, const std::string& what) {
-  ASSERT_TRUE(WaitFor([] { return IsFormLoaded(kMessageBox); }, 2000)) << what;
-  EXPECT_EQ(TextOf(B("信息内容")), Local(utf8Message)) << what;
-  EXPECT_EQ(TextOf(B("标题内容")), Local(" 出错啦")) << what;
-  EXPECT_EQ(GetProp(B("时钟1"), Prop::TimerPeriod).Number(), 0) << what;
+  ASSERT_TRUE(QTest::qWaitFor([] { return IsFormLoaded(kMessageBox); }, 2000)) << what;
+  EXPECT_EQ(TextOf(B(message_box::kText)), Local(utf8Message)) << what;
+  EXPECT_EQ(TextOf(B(message_box::kTitle)), Local(" 出错啦")) << what;
+  EXPECT_EQ(GetProp(B(message_box::kCloseTimer), Prop::TimerPeriod).Number(), 0) << what;
   DestroyForm(kMessageBox);
-  ASSERT_TRUE(WaitFor([] { return !IsFormLoaded(kMessageBox); }, 2000)) << what;
+  ASSERT_TRUE(QTest::qWaitFor([] { return !IsFormLoaded(kMessageBox); }, 2000)) << what;
 }
 
 const char* const kNames[] = {"한국.txt", "jörg/notes.txt", "ñandú ßøłå ç.txt", "😀 中文.txt"};
@@ -63,10 +59,10 @@ TEST(FileCommands, ImportReadsTheChosenFileNotItsLookAlike) {
     const QString chosen = Here(name);
     Put(chosen, QByteArray::fromStdString(Local("所选文件")));
     Put(LookAlike(chosen), "look-alike");
-    SetProp(M("编辑框1"), Prop::Text, "typed");
+    SetProp(M(main_window::kSourceBox), Prop::Text, "typed");
     ChooseInNextFileDialog(chosen);
-    ClickOn(M("按钮5"));
-    EXPECT_EQ(TextOf(M("编辑框1")), Local("所选文件")) << name;
+    ClickOn(M(main_window::kImportButton));
+    EXPECT_EQ(TextOf(M(main_window::kSourceBox)), Local("所选文件")) << name;
     EXPECT_FALSE(IsFormLoaded(kMessageBox)) << name;
   }
 }
@@ -77,9 +73,9 @@ TEST(FileCommands, SaveWritesTheChosenFileNotItsLookAlike) {
     const QString chosen = Here(name);
     Put(chosen, "old");
     Put(LookAlike(chosen), "look-alike");
-    SetProp(M("编辑框2"), Prop::Text, Local("译文"));
+    SetProp(M(main_window::kResultBox), Prop::Text, Local("译文"));
     ChooseInNextFileDialog(chosen, /*confirmOverwrite=*/true);
-    ClickOn(M("按钮7"));
+    ClickOn(M(main_window::kSaveButton));
     EXPECT_EQ(Content(chosen), QByteArray::fromStdString(Local("译文"))) << name;
     EXPECT_EQ(Content(LookAlike(chosen)), "look-alike") << name;
     EXPECT_FALSE(IsFormLoaded(kMessageBox)) << name;
@@ -109,11 +105,11 @@ TEST(FileCommands, FailedImportKeepsTheSourceAndSaysSo) {
   };
   for (const auto& c : cases) {
     const std::string what = c.path.toStdString();
-    SetProp(M("编辑框1"), Prop::Text, Local("用户输入的原文"));
+    SetProp(M(main_window::kSourceBox), Prop::Text, Local("用户输入的原文"));
     ChooseInNextFileDialog(c.path, true, c.whenChosen);
-    ClickOn(M("按钮5"));
+    ClickOn(M(main_window::kImportButton));
     nobody.reset();
-    EXPECT_EQ(TextOf(M("编辑框1")), Local("用户输入的原文")) << what;
+    EXPECT_EQ(TextOf(M(main_window::kSourceBox)), Local("用户输入的原文")) << what;
     ExpectTheMessage(kImportFailed, what);
   }
 }
@@ -140,12 +136,12 @@ TEST(FileCommands, FailedSaveKeepsTheResultAndSaysSo) {
   };
   for (const auto& c : cases) {
     const std::string what = c.path.toStdString();
-    SetProp(M("编辑框2"), Prop::Text, Local("译文"));
+    SetProp(M(main_window::kResultBox), Prop::Text, Local("译文"));
     ChooseInNextFileDialog(c.path, true, c.whenChosen);
-    ClickOn(M("按钮7"));
+    ClickOn(M(main_window::kSaveButton));
     nobody.reset();
     EXPECT_EQ(Content(c.path), c.after) << what;
-    EXPECT_EQ(TextOf(M("编辑框2")), Local("译文")) << what;
+    EXPECT_EQ(TextOf(M(main_window::kResultBox)), Local("译文")) << what;
     ExpectTheMessage(kSaveFailed, what);
   }
 }
@@ -162,13 +158,13 @@ TEST(FileCommands, SaveOntoAFullDiskKeepsTheOldFileAndSaysSo) {
   LoadMainWindowAndWait();
   Put(Here("disk/result.txt"), "the old result");
   FillUp(fs::current_path() / "disk/filler");
-  SetProp(M("编辑框2"), Prop::Text, Local("新的译文"));
+  SetProp(M(main_window::kResultBox), Prop::Text, Local("新的译文"));
   ChooseInNextFileDialog(Here("disk/result.txt"), /*confirmOverwrite=*/true);
-  ClickOn(M("按钮7"));
+  ClickOn(M(main_window::kSaveButton));
   EXPECT_EQ(Content(Here("disk/result.txt")), "the old result");
-  EXPECT_EQ(TextOf(M("编辑框2")), Local("新的译文"));
+  EXPECT_EQ(TextOf(M(main_window::kResultBox)), Local("新的译文"));
   ExpectTheMessage(kSaveFailed, "full disk");
 }
 
 }  // namespace
-}  // namespace kestara::testing
+}  // namespace kestara::test

@@ -10,7 +10,7 @@
 #include "tests/app/app_fixture.h"
 #include "translate/code_page.h"
 
-namespace kestara::testing {
+namespace kestara::test {
 namespace {
 
 bool Exists(const char* path) {
@@ -21,20 +21,20 @@ bool Exists(const char* path) {
 TEST(FirstRun, WritesTheMarkerAndShowsTheWelcomeOnce) {
   ASSERT_FALSE(Exists("pendrix.ini"));
   LoadForm(MainWindowForm(), false);
-  ASSERT_TRUE(WaitFor([] { return IsFormLoaded(kPopup); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([] { return IsFormLoaded(kPopup); }, 5000));
   EXPECT_EQ(OpacityOf(kMainWindow), 255);  // after the fade-in
   EXPECT_EQ(FileBytes("pendrix.ini"), std::string("Tavrilo - ") + kMakerHomeUrl);
-  EXPECT_EQ(TextOf(P("标题内容")), Local("欢迎使用"));
-  EXPECT_EQ(TextOf(P("公告内容")), "\r\n" + WelcomeText() + Local("\r\n点击查看进入Kestara"));
-  EXPECT_EQ(GetProp(P("网址"), Prop::LinkTarget).Text(), kForumHomeUrl);
-  EXPECT_EQ(GetProp(P("自动关闭"), Prop::TimerPeriod).Number(), 10000);
+  EXPECT_EQ(TextOf(P(popup::kTitle)), Local("欢迎使用"));
+  EXPECT_EQ(TextOf(P(popup::kContent)), "\r\n" + WelcomeText() + Local("\r\n点击查看进入Kestara"));
+  EXPECT_EQ(GetProp(P(popup::kLink), Prop::LinkTarget).Text(), kForumHomeUrl);
+  EXPECT_EQ(GetProp(P(popup::kAutoCloseTimer), Prop::TimerPeriod).Number(), 10000);
 }
 
 TEST(FirstRun, LaterStartsDoNotGreetAndLeaveTheMarkerAlone) {
   { std::ofstream("pendrix.ini") << "older marker"; }
   LoadForm(MainWindowForm(), false);
-  ASSERT_TRUE(WaitFor([] { return OpacityOf(kMainWindow) == 255; }, 5000));
-  Settle(300);
+  ASSERT_TRUE(QTest::qWaitFor([] { return OpacityOf(kMainWindow) == 255; }, 5000));
+  QTest::qWait(300);
   EXPECT_FALSE(IsFormLoaded(kPopup));
   EXPECT_EQ(FileBytes("pendrix.ini"), "older marker");
 }
@@ -42,8 +42,8 @@ TEST(FirstRun, LaterStartsDoNotGreetAndLeaveTheMarkerAlone) {
 TEST(FirstRun, ADirectoryOfThatNameCountsAsTheMarker) {
   ASSERT_EQ(mkdir("pendrix.ini", 0755), 0);
   LoadForm(MainWindowForm(), false);
-  ASSERT_TRUE(WaitFor([] { return OpacityOf(kMainWindow) == 255; }, 5000));
-  Settle(300);
+  ASSERT_TRUE(QTest::qWaitFor([] { return OpacityOf(kMainWindow) == 255; }, 5000));
+  QTest::qWait(300);
   EXPECT_FALSE(IsFormLoaded(kPopup));
 }
 
@@ -51,7 +51,7 @@ TEST(FirstRun, AnUnwritableDirectoryGreetsEveryTime) {
   // Nobody, not even root, can create a file in /proc.
   ASSERT_EQ(chdir("/proc"), 0);
   LoadForm(MainWindowForm(), false);
-  ASSERT_TRUE(WaitFor([] { return IsFormLoaded(kPopup); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([] { return IsFormLoaded(kPopup); }, 5000));
   EXPECT_FALSE(Exists("/proc/pendrix.ini"));
 }
 
@@ -59,8 +59,8 @@ TEST(FirstRunDeathTest, MainWindowClosedWhileThePopupRises) {
   EXPECT_EXIT(
       {
         LoadForm(MainWindowForm(), false);
-        WaitFor([] { return IsFormLoaded(kPopup); }, 5000);
-        Later(200, [] { PressEscape(M("编辑框1")); });
+        if (!QTest::qWaitFor([] { return IsFormLoaded(kPopup); }, 5000)) QuitTest(5);
+        Later(200, [] { PressEscape(M(main_window::kSourceBox)); });
         Later(500, [] { PressEscape(WindowOf(kPopup)); });
         QuitTest(RunEventLoop() == 0 && !IsFormLoaded(kPopup) ? 0 : 4);
       },
@@ -68,4 +68,4 @@ TEST(FirstRunDeathTest, MainWindowClosedWhileThePopupRises) {
 }
 
 }  // namespace
-}  // namespace kestara::testing
+}  // namespace kestara::test

@@ -16,7 +16,7 @@
 #include <QImage>
 #include <QTimer>
 
-namespace kestara::testing {
+namespace kestara::test {
 namespace {
 
 void WriteFile(const std::string& path, const std::string& bytes) {
@@ -31,12 +31,12 @@ std::string Cwd() {
 TEST(MainWindow, StartsWithTheWelcomeTextAndFadesIn) {
   MarkNotFirstRun();
   LoadForm(MainWindowForm(), false);
-  EXPECT_EQ(TextOf(M("编辑框1")), WelcomeText());
+  EXPECT_EQ(TextOf(M(main_window::kSourceBox)), WelcomeText());
   EXPECT_LE(OpacityOf(kMainWindow), 1);
-  ASSERT_TRUE(WaitFor([] { return OpacityOf(kMainWindow) == 255; }, 5000));
-  EXPECT_TRUE(VisibleOf(M("标签1")));
-  EXPECT_FALSE(VisibleOf(M("标签3")));
-  EXPECT_FALSE(VisibleOf(M("图片框1")));
+  ASSERT_TRUE(QTest::qWaitFor([] { return OpacityOf(kMainWindow) == 255; }, 5000));
+  EXPECT_TRUE(VisibleOf(M(main_window::kTitleLabel)));
+  EXPECT_FALSE(VisibleOf(M(main_window::kBusyLabel)));
+  EXPECT_FALSE(VisibleOf(M(main_window::kBusyPicture)));
 }
 
 TEST(MainWindow, WelcomeTextNamesBothHomePages) {
@@ -49,27 +49,27 @@ TEST(MainWindow, WelcomeTextNamesBothHomePages) {
 TEST(MainWindow, CopyPasteAndClear) {
   LoadMainWindowAndWait();
   const std::string chinese = Local("中文 text");
-  SetProp(M("编辑框2"), Prop::Text, chinese);
-  ClickOn(M("按钮4"));
+  SetProp(M(main_window::kResultBox), Prop::Text, chinese);
+  ClickOn(M(main_window::kCopyButton));
   EXPECT_EQ(GetClipboardText(), chinese);
 
-  SetProp(M("编辑框2"), Prop::Text, "");
-  ClickOn(M("按钮4"));
+  SetProp(M(main_window::kResultBox), Prop::Text, "");
+  ClickOn(M(main_window::kCopyButton));
   EXPECT_EQ(GetClipboardText(), "");
 
   SetClipboardText(Local("剪贴板\r\nline"));
-  ClickOn(M("按钮2"));
-  EXPECT_EQ(TextOf(M("编辑框1")), Local("剪贴板\r\nline"));
+  ClickOn(M(main_window::kPasteButton));
+  EXPECT_EQ(TextOf(M(main_window::kSourceBox)), Local("剪贴板\r\nline"));
 
   SetClipboardText("");
-  ClickOn(M("按钮2"));
-  EXPECT_EQ(TextOf(M("编辑框1")), "");
+  ClickOn(M(main_window::kPasteButton));
+  EXPECT_EQ(TextOf(M(main_window::kSourceBox)), "");
 
-  SetProp(M("编辑框1"), Prop::Text, "a");
-  SetProp(M("编辑框2"), Prop::Text, "b");
-  ClickOn(M("按钮3"));
-  EXPECT_EQ(TextOf(M("编辑框1")), "");
-  EXPECT_EQ(TextOf(M("编辑框2")), "");
+  SetProp(M(main_window::kSourceBox), Prop::Text, "a");
+  SetProp(M(main_window::kResultBox), Prop::Text, "b");
+  ClickOn(M(main_window::kClearButton));
+  EXPECT_EQ(TextOf(M(main_window::kSourceBox)), "");
+  EXPECT_EQ(TextOf(M(main_window::kResultBox)), "");
 }
 
 TEST(MainWindow, PasteOfAnImageOnlyClipboardEmptiesTheSource) {
@@ -77,8 +77,8 @@ TEST(MainWindow, PasteOfAnImageOnlyClipboardEmptiesTheSource) {
   QImage image(4, 4, QImage::Format_RGB32);
   image.fill(Qt::red);
   QApplication::clipboard()->setImage(image);
-  ClickOn(M("按钮2"));
-  EXPECT_EQ(TextOf(M("编辑框1")), "");
+  ClickOn(M(main_window::kPasteButton));
+  EXPECT_EQ(TextOf(M(main_window::kSourceBox)), "");
 }
 
 struct ImportCase {
@@ -102,34 +102,34 @@ TEST(MainWindow, ImportReadsRawLocalTextUpToZeroOrEof) {
     const std::string path = Cwd() + "/import" + std::to_string(i) + ".txt";
     WriteFile(path, c.bytes);
     if (c.readOnly) chmod(path.c_str(), 0444);
-    SetProp(M("编辑框1"), Prop::Text, "old");
+    SetProp(M(main_window::kSourceBox), Prop::Text, "old");
     AnswerNextFileDialog(path);
-    ClickOn(M("按钮5"));
-    EXPECT_EQ(TextOf(M("编辑框1")), c.expected) << c.what;
+    ClickOn(M(main_window::kImportButton));
+    EXPECT_EQ(TextOf(M(main_window::kSourceBox)), c.expected) << c.what;
   }
 }
 
 TEST(MainWindow, CancelledImportChangesNothing) {
   LoadMainWindowAndWait();
-  SetProp(M("编辑框1"), Prop::Text, "keep");
+  SetProp(M(main_window::kSourceBox), Prop::Text, "keep");
   AnswerNextFileDialog("");
-  ClickOn(M("按钮5"));
-  EXPECT_EQ(TextOf(M("编辑框1")), "keep");
+  ClickOn(M(main_window::kImportButton));
+  EXPECT_EQ(TextOf(M(main_window::kSourceBox)), "keep");
 }
 
 TEST(MainWindow, SaveWritesTheResultBytes) {
   LoadMainWindowAndWait();
   const std::string path = Cwd() + "/" + "result-file";
-  SetProp(M("编辑框2"), Prop::Text, Local("译文\r\n第二行"));
+  SetProp(M(main_window::kResultBox), Prop::Text, Local("译文\r\n第二行"));
   AnswerNextFileDialog(path);
-  ClickOn(M("按钮7"));
+  ClickOn(M(main_window::kSaveButton));
   EXPECT_EQ(FileBytes(path), Local("译文\r\n第二行"));
-  EXPECT_EQ(GetProp(M("通用对话框1"), Prop::FileName).Text(), path);
+  EXPECT_EQ(GetProp(M(main_window::kFileDialog), Prop::FileName).Text(), path);
 
   const std::string empty = Cwd() + "/empty-result";
-  SetProp(M("编辑框2"), Prop::Text, "");
+  SetProp(M(main_window::kResultBox), Prop::Text, "");
   AnswerNextFileDialog(empty);
-  ClickOn(M("按钮7"));
+  ClickOn(M(main_window::kSaveButton));
   struct stat st {};
   ASSERT_EQ(stat(empty.c_str(), &st), 0);
   EXPECT_EQ(st.st_size, 0);
@@ -139,15 +139,15 @@ TEST(MainWindow, SaveOverAnExistingFileOnlyAfterConfirmation) {
   LoadMainWindowAndWait();
   const std::string path = Cwd() + "/existing.txt";
   WriteFile(path, "old content");
-  SetProp(M("编辑框2"), Prop::Text, "new");
+  SetProp(M(main_window::kResultBox), Prop::Text, "new");
 
   AnswerNextFileDialog(path, /*confirmOverwrite=*/false);
-  ClickOn(M("按钮7"));
-  Settle(100);
+  ClickOn(M(main_window::kSaveButton));
+  QTest::qWait(100);
   EXPECT_EQ(FileBytes(path), "old content");
 
   AnswerNextFileDialog(path, /*confirmOverwrite=*/true);
-  ClickOn(M("按钮7"));
+  ClickOn(M(main_window::kSaveButton));
   EXPECT_EQ(FileBytes(path), "new");
 }
 
@@ -164,16 +164,16 @@ TEST(MainWindow, SaveProposesTheResultNameWithoutExtension) {
     }
   });
   poll->start(10);
-  ClickOn(M("按钮7"));
+  ClickOn(M(main_window::kSaveButton));
   delete poll;
   EXPECT_EQ(proposed.substr(proposed.size() >= 8 ? proposed.size() - 8 : 0), Local("翻译结果"));
 }
 
 TEST(MainWindow, HomePageButtonsOpenTheMakersPage) {
   LoadMainWindowAndWait();
-  ClickOn(M("按钮6"));
-  ClickOn(M("图形按钮2"));
-  ClickOn(M("图形按钮3"));  // does nothing
+  ClickOn(M(main_window::kHomePageButton));
+  ClickOn(M(main_window::kHomeGlyph));
+  ClickOn(M(main_window::kMinimiseGlyph));  // does nothing
   const std::vector<std::string> links = OpenedLinks();
   ASSERT_EQ(links.size(), 2u);
   EXPECT_EQ(links[0], kMakerHomeUrl);
@@ -189,24 +189,36 @@ void CountingRelease() {
   fprintf(stderr, "released %d\n", g_releaseCount);
 }
 
+// Whether the window was seen part-way transparent, and its opacity when
+// the exit handler ran.
+bool g_sawPartOpacity = false;
+
+void ReleaseAfterFade() {
+  ReleaseAlertSound();
+  if (++g_releaseCount > 1) _exit(5);
+  fprintf(stderr, "released %d at opacity %d%s\n", g_releaseCount, OpacityOf(kMainWindow),
+          g_sawPartOpacity ? " after a fade" : "");
+}
+
 TEST(MainWindowDeathTest, CloseFadesOutAndEndsWithCodeZero) {
   EXPECT_EXIT(
       {
-        SetExitHandler(CountingRelease);
+        SetExitHandler(ReleaseAfterFade);
         LoadMainWindowAndWait();
-        Later(0, [] {
-          ClickOn(M("图形按钮1"));
-          fprintf(stderr, "after close\n");
+        // Samples the opacity from inside the fade's own waits.
+        auto* sampler = new QTimer(qApp);
+        QObject::connect(sampler, &QTimer::timeout, [] {
+          const int opacity = OpacityOf(kMainWindow);
+          if (opacity > 1 && opacity < 255) g_sawPartOpacity = true;
         });
-        Later(600, [] {
-          // Opacity is going down by then.
-          fprintf(stderr, "opacity %d\n", OpacityOf(kMainWindow));
-          ClickOn(M("图形按钮1"));  // a second close inside the first fade
-        });
-        WaitFor([] { return false; }, 5000);
+        sampler->start(20);
+        Later(0, [] { ClickOn(M(main_window::kCloseGlyph)); });
+        // A second close inside the first fade.
+        Later(600, [] { ClickOn(M(main_window::kCloseGlyph)); });
+        QTest::qWait(5000);
         QuitTest(3);
       },
-      ::testing::ExitedWithCode(0), "released 1\n");
+      ::testing::ExitedWithCode(0), "released 1 at opacity 1 after a fade\n");
 }
 
 TEST(MainWindowDeathTest, EscapeClosesAtOnceAndEndsTheProgram) {
@@ -214,7 +226,7 @@ TEST(MainWindowDeathTest, EscapeClosesAtOnceAndEndsTheProgram) {
       {
         SetExitHandler(CountingRelease);
         LoadMainWindowAndWait();
-        PressEscape(M("编辑框1"));
+        PressEscape(M(main_window::kSourceBox));
         const int code = RunEventLoop();
         fprintf(stderr, "loop ended\n");
         QuitTest(code == 0 ? 0 : 4);
@@ -223,4 +235,4 @@ TEST(MainWindowDeathTest, EscapeClosesAtOnceAndEndsTheProgram) {
 }
 
 }  // namespace
-}  // namespace kestara::testing
+}  // namespace kestara::test

@@ -5,31 +5,31 @@
 #include "toolkit/media.h"
 #include "translate/code_page.h"
 
-namespace kestara::testing {
+namespace kestara::test {
 namespace {
 
 TEST(MessageBox, EmptyOrBlankSourceShowsTheMessageWhichClosesItself) {
   LoadMainWindowAndWait();
   for (const std::string& blank : {std::string(), std::string("   "), Local("\xE3\x80\x80 \xE3\x80\x80")}) {
-    SetProp(M("编辑框1"), Prop::Text, blank);
-    SetProp(M("编辑框2"), Prop::Text, "previous");
-    ClickOn(M("按钮1"));
+    SetProp(M(main_window::kSourceBox), Prop::Text, blank);
+    SetProp(M(main_window::kResultBox), Prop::Text, "previous");
+    ClickOn(M(main_window::kTranslateButton));
     ASSERT_TRUE(IsFormLoaded(kMessageBox));
-    EXPECT_EQ(TextOf(B("信息内容")),
+    EXPECT_EQ(TextOf(B(message_box::kText)),
               Local("Hi,亲爱的网友:很高兴见到你!\r\n\r\n貌似你还没有输入需要翻译的内容,叫我怎么翻译呀?"));
-    EXPECT_EQ(TextOf(B("标题内容")), Local(" 出错啦"));
-    EXPECT_EQ(GetProp(B("时钟1"), Prop::TimerPeriod).Number(), 5000);
-    EXPECT_TRUE(GetProp(B("信息内容"), Prop::WordWrap).Flag());
+    EXPECT_EQ(TextOf(B(message_box::kTitle)), Local(" 出错啦"));
+    EXPECT_EQ(GetProp(B(message_box::kCloseTimer), Prop::TimerPeriod).Number(), 5000);
+    EXPECT_TRUE(GetProp(B(message_box::kText), Prop::WordWrap).Flag());
     EXPECT_TRUE(VisibleOf(WindowOf(kMessageBox)));
-    EXPECT_EQ(TextOf(M("编辑框2")), "previous");
-    EXPECT_FALSE(DisabledOf(M("按钮1")));
+    EXPECT_EQ(TextOf(M(main_window::kResultBox)), "previous");
+    EXPECT_FALSE(DisabledOf(M(main_window::kTranslateButton)));
     DestroyForm(kMessageBox);
-    ASSERT_TRUE(WaitFor([] { return !IsFormLoaded(kMessageBox); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !IsFormLoaded(kMessageBox); }, 1000));
   }
-  SetProp(M("编辑框1"), Prop::Text, " ");
-  ClickOn(M("按钮1"));
-  EXPECT_FALSE(WaitFor([] { return !IsFormLoaded(kMessageBox); }, 4500));
-  EXPECT_TRUE(WaitFor([] { return !IsFormLoaded(kMessageBox); }, 1500));
+  SetProp(M(main_window::kSourceBox), Prop::Text, " ");
+  ClickOn(M(main_window::kTranslateButton));
+  EXPECT_FALSE(QTest::qWaitFor([] { return !IsFormLoaded(kMessageBox); }, 4500));
+  EXPECT_TRUE(QTest::qWaitFor([] { return !IsFormLoaded(kMessageBox); }, 1500));
   EXPECT_TRUE(IsFormLoaded(kMainWindow));
 }
 
@@ -48,8 +48,8 @@ TEST(MessageBox, WordWrapFollowsLengthAndLineBreaks) {
   MarkNotFirstRun();
   for (const Case& c : cases) {
     ShowMessageBox(c.text);
-    EXPECT_EQ(GetProp(B("信息内容"), Prop::WordWrap).Flag(), c.wrapped) << c.text.size();
-    EXPECT_EQ(TextOf(B("信息内容")), c.text);
+    EXPECT_EQ(GetProp(B(message_box::kText), Prop::WordWrap).Flag(), c.wrapped) << c.text.size();
+    EXPECT_EQ(TextOf(B(message_box::kText)), c.text);
   }
 }
 
@@ -57,20 +57,20 @@ TEST(MessageBox, SecondCallReusesTheBoxAndKeepsTheCountdown) {
   MarkNotFirstRun();
   ShowMessageBox("first", "Title", 2);
   const Handle handle = WindowHandle(WindowOf(kMessageBox));
-  Settle(1200);
+  QTest::qWait(1200);
   ShowMessageBox("second", "", 2);
   EXPECT_EQ(WindowHandle(WindowOf(kMessageBox)), handle);
-  EXPECT_EQ(TextOf(B("标题内容")), "Title");  // an empty title keeps the old one
-  EXPECT_EQ(TextOf(B("信息内容")), "second");
+  EXPECT_EQ(TextOf(B(message_box::kTitle)), "Title");  // an empty title keeps the old one
+  EXPECT_EQ(TextOf(B(message_box::kText)), "second");
   // The same period does not restart the timer: it closes about 2 s after the first call.
-  EXPECT_TRUE(WaitFor([] { return !IsFormLoaded(kMessageBox); }, 1500));
+  EXPECT_TRUE(QTest::qWaitFor([] { return !IsFormLoaded(kMessageBox); }, 1500));
 }
 
 TEST(MessageBox, NoSecondsMeansNoAutomaticClose) {
   MarkNotFirstRun();
   ShowMessageBox("stays");
-  EXPECT_EQ(GetProp(B("时钟1"), Prop::TimerPeriod).Number(), 0);
-  Settle(300);
+  EXPECT_EQ(GetProp(B(message_box::kCloseTimer), Prop::TimerPeriod).Number(), 0);
+  QTest::qWait(300);
   EXPECT_TRUE(IsFormLoaded(kMessageBox));
 }
 
@@ -78,11 +78,11 @@ TEST(MessageBox, EitherButtonOrEscapeCloses) {
   MarkNotFirstRun();
   for (int way = 0; way < 3; ++way) {
     ShowMessageBox("close me");
-    ASSERT_TRUE(WaitFor([] { return VisibleOf(WindowOf(kMessageBox)); }, 1000));
-    if (way == 0) ClickOn(B("图形按钮1"));
-    if (way == 1) ClickOn(B("图形按钮2"));
+    ASSERT_TRUE(QTest::qWaitFor([] { return VisibleOf(WindowOf(kMessageBox)); }, 1000));
+    if (way == 0) ClickOn(B(message_box::kOkGlyph));
+    if (way == 1) ClickOn(B(message_box::kCloseGlyph));
     if (way == 2) PressEscape(WindowOf(kMessageBox));
-    EXPECT_TRUE(WaitFor([] { return !IsFormLoaded(kMessageBox); }, 1000)) << way;
+    EXPECT_TRUE(QTest::qWaitFor([] { return !IsFormLoaded(kMessageBox); }, 1000)) << way;
   }
 }
 
@@ -100,4 +100,4 @@ TEST(MessageBox, AlertSoundRules) {
 }
 
 }  // namespace
-}  // namespace kestara::testing
+}  // namespace kestara::test

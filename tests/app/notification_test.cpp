@@ -1,12 +1,15 @@
 // The notification popup with real timers: rise, blink, rest, fade-out,
 // drop and second rise, link.
 #include <QElapsedTimer>
+#include <QSystemTrayIcon>
 #include <map>
 
 #include "popups/notification.h"
 #include "tests/app/app_fixture.h"
+#include "toolkit/media.h"
+#include "toolkit/qt/services_tray.h"
 
-namespace kestara::testing {
+namespace kestara::test {
 namespace {
 
 struct Sample {
@@ -57,13 +60,13 @@ TEST(Notification, RisesSixteenStepsAndRestsAboveTheBottomEdge) {
   Show(0);
   EXPECT_EQ(GetProp(WindowOf(kPopup), Prop::Top).Number(), screen);
   EXPECT_EQ(GetProp(WindowOf(kPopup), Prop::Left).Number(), ScreenWidth() - 325);
-  ASSERT_TRUE(WaitFor([] { return GetProp(P("时钟1"), Prop::TimerPeriod).Number() == 150; }, 1000));
-  ASSERT_TRUE(WaitFor([] { return GetProp(P("时钟1"), Prop::TimerPeriod).Number() == 0; }, 5000));
-  Settle(100);
+  ASSERT_TRUE(QTest::qWaitFor([] { return GetProp(P(popup::kRiseTimer), Prop::TimerPeriod).Number() == 150; }, 1000));
+  ASSERT_TRUE(QTest::qWaitFor([] { return GetProp(P(popup::kRiseTimer), Prop::TimerPeriod).Number() == 0; }, 5000));
+  QTest::qWait(100);
   EXPECT_EQ(GetProp(WindowOf(kPopup), Prop::Top).Number(), screen - 288);
   EXPECT_EQ(OpacityOf(kPopup), 150);
   EXPECT_EQ(g_popupAlpha, 160);
-  EXPECT_EQ(GetProp(P("时钟3"), Prop::TimerPeriod).Number(), 0);
+  EXPECT_EQ(GetProp(P(popup::kBlinkTimer), Prop::TimerPeriod).Number(), 0);
   EXPECT_TRUE(GetProp(WindowOf(kPopup), Prop::AlwaysOnTop).Flag());
   EXPECT_EQ(g_trayBlinkCount, 3);  // speaker, blank, speaker during the rise
 
@@ -90,22 +93,22 @@ TEST(Notification, RisesSixteenStepsAndRestsAboveTheBottomEdge) {
 TEST(Notification, MouseMovementMakesItOpaque) {
   MarkNotFirstRun();
   Show(0);
-  ASSERT_TRUE(WaitFor([] { return g_popupAlpha == 160; }, 5000));
-  Settle(50);
+  ASSERT_TRUE(QTest::qWaitFor([] { return g_popupAlpha == 160; }, 5000));
+  QTest::qWait(50);
   EXPECT_EQ(OpacityOf(kPopup), 150);
-  QTest::mouseMove(WidgetOf(P("公告内容")), QPoint(20, 20));
+  QTest::mouseMove(WidgetOf(P(popup::kContent)), QPoint(20, 20));
   QTest::mouseMove(WidgetOf(WindowOf(kPopup)), QPoint(30, 30));
-  EXPECT_TRUE(WaitFor([] { return OpacityOf(kPopup) == 255; }, 500));
+  EXPECT_TRUE(QTest::qWaitFor([] { return OpacityOf(kPopup) == 255; }, 500));
 }
 
 TEST(Notification, AutomaticCloseFadesOutAndDestroys) {
   MarkNotFirstRun();
   Recorder recorder;
   Show(3);
-  EXPECT_EQ(GetProp(P("自动关闭"), Prop::TimerPeriod).Number(), 3000);
-  ASSERT_TRUE(WaitFor([] { return GetProp(P("时钟4"), Prop::TimerPeriod).Number() == 100; }, 4000));
+  EXPECT_EQ(GetProp(P(popup::kAutoCloseTimer), Prop::TimerPeriod).Number(), 3000);
+  ASSERT_TRUE(QTest::qWaitFor([] { return GetProp(P(popup::kFadeOutTimer), Prop::TimerPeriod).Number() == 100; }, 4000));
   const size_t fadeStart = recorder.samples.size();
-  ASSERT_TRUE(WaitFor([] { return !IsFormLoaded(kPopup); }, 2500));
+  ASSERT_TRUE(QTest::qWaitFor([] { return !IsFormLoaded(kPopup); }, 2500));
   std::vector<int> opacities;
   for (size_t i = fadeStart; i < recorder.samples.size(); ++i) {
     if (opacities.empty() || opacities.back() != recorder.samples[i].opacity)
@@ -122,35 +125,35 @@ TEST(Notification, AutomaticCloseFadesOutAndDestroys) {
 TEST(Notification, CloseDuringTheRiseStillEndsDestroyed) {
   MarkNotFirstRun();
   Show(0);
-  Later(900, [] { ClickOn(P("关闭")); });
-  ASSERT_TRUE(WaitFor([] { return GetProp(P("时钟4"), Prop::TimerPeriod).Number() == 100; }, 2000));
-  EXPECT_GT(GetProp(P("时钟1"), Prop::TimerPeriod).Number(), 0);  // the rise goes on meanwhile
-  EXPECT_TRUE(WaitFor([] { return !IsFormLoaded(kPopup); }, 2500));
+  Later(900, [] { ClickOn(P(popup::kCloseButton)); });
+  ASSERT_TRUE(QTest::qWaitFor([] { return GetProp(P(popup::kFadeOutTimer), Prop::TimerPeriod).Number() == 100; }, 2000));
+  EXPECT_GT(GetProp(P(popup::kRiseTimer), Prop::TimerPeriod).Number(), 0);  // the rise goes on meanwhile
+  EXPECT_TRUE(QTest::qWaitFor([] { return !IsFormLoaded(kPopup); }, 2500));
 }
 
 TEST(Notification, CloseGlyphAndEscapeClose) {
   MarkNotFirstRun();
   Show(0);
-  ClickOn(P("图形按钮1"));
-  EXPECT_EQ(GetProp(P("时钟4"), Prop::TimerPeriod).Number(), 100);
-  EXPECT_TRUE(WaitFor([] { return !IsFormLoaded(kPopup); }, 2500));
+  ClickOn(P(popup::kCloseGlyph));
+  EXPECT_EQ(GetProp(P(popup::kFadeOutTimer), Prop::TimerPeriod).Number(), 100);
+  EXPECT_TRUE(QTest::qWaitFor([] { return !IsFormLoaded(kPopup); }, 2500));
   Show(0);
   PressEscape(WindowOf(kPopup));
-  EXPECT_TRUE(WaitFor([] { return !IsFormLoaded(kPopup); }, 1000));
+  EXPECT_TRUE(QTest::qWaitFor([] { return !IsFormLoaded(kPopup); }, 1000));
 }
 
 TEST(Notification, DropAndSecondRiseContinueTheBlinkCount) {
   MarkNotFirstRun();
   const int screen = ScreenHeight();
   Show(0);
-  ASSERT_TRUE(WaitFor([] { return g_popupAlpha == 160; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([] { return g_popupAlpha == 160; }, 5000));
   ASSERT_EQ(g_trayBlinkCount, 3);
-  ClickOn(P("图形按钮3"));
+  ClickOn(P(popup::kDropGlyph));
   EXPECT_EQ(GetProp(WindowOf(kPopup), Prop::Top).Number(), screen);
   EXPECT_EQ(g_popupAlpha, 0);
   EXPECT_FALSE(GetProp(WindowOf(kPopup), Prop::AlwaysOnTop).Flag());
-  ASSERT_TRUE(WaitFor([] { return g_popupAlpha == 160; }, 5000));
-  Settle(50);
+  ASSERT_TRUE(QTest::qWaitFor([] { return g_popupAlpha == 160; }, 5000));
+  QTest::qWait(50);
   EXPECT_EQ(GetProp(WindowOf(kPopup), Prop::Top).Number(), screen - 288);
   EXPECT_EQ(g_trayBlinkCount, 6);
 }
@@ -158,9 +161,9 @@ TEST(Notification, DropAndSecondRiseContinueTheBlinkCount) {
 TEST(Notification, ViewOpensTheLinkAndDestroysAtOnce) {
   MarkNotFirstRun();
   Show(0);
-  Settle(400);
-  ClickOn(P("查看"));
-  EXPECT_TRUE(WaitFor([] { return !IsFormLoaded(kPopup); }, 300));
+  QTest::qWait(400);
+  ClickOn(P(popup::kViewButton));
+  EXPECT_TRUE(QTest::qWaitFor([] { return !IsFormLoaded(kPopup); }, 300));
   const std::vector<std::string> links = OpenedLinks();
   ASSERT_EQ(links.size(), 1u);
   EXPECT_EQ(links[0], "http://link.example/");
@@ -169,44 +172,64 @@ TEST(Notification, ViewOpensTheLinkAndDestroysAtOnce) {
 TEST(Notification, OptionalArgumentsApplyOnlyWhenGiven) {
   MarkNotFirstRun();
   ShowNotification();
-  EXPECT_FALSE(TextOf(P("公告内容")).empty());  // the form's own caption stays
-  EXPECT_EQ(GetProp(P("公告内容"), Prop::TextColor).Number(), 0);
-  EXPECT_EQ(GetProp(P("公告内容"), Prop::HorizontalAlignment).Number(), 0);
-  EXPECT_EQ(GetProp(P("自动关闭"), Prop::TimerPeriod).Number(), 0);
+  EXPECT_FALSE(TextOf(P(popup::kContent)).empty());  // the form's own caption stays
+  EXPECT_EQ(GetProp(P(popup::kContent), Prop::TextColor).Number(), 0);
+  EXPECT_EQ(GetProp(P(popup::kContent), Prop::HorizontalAlignment).Number(), 0);
+  EXPECT_EQ(GetProp(P(popup::kAutoCloseTimer), Prop::TimerPeriod).Number(), 0);
   ShowNotification("", "text", "", 0x0000FF, 1, "Serif", 12, 0);
-  EXPECT_EQ(TextOf(P("公告内容")), "text");
-  EXPECT_EQ(GetProp(P("公告内容"), Prop::TextColor).Number(), 0x0000FF);
-  EXPECT_EQ(GetProp(P("公告内容"), Prop::HorizontalAlignment).Number(), 1);
-  EXPECT_EQ(GetProp(P("公告内容"), Prop::Font, kFontName).Text(), "Serif");
-  EXPECT_EQ(GetProp(P("公告内容"), Prop::Font, kFontSize).Number(), 12);
+  EXPECT_EQ(TextOf(P(popup::kContent)), "text");
+  EXPECT_EQ(GetProp(P(popup::kContent), Prop::TextColor).Number(), 0x0000FF);
+  EXPECT_EQ(GetProp(P(popup::kContent), Prop::HorizontalAlignment).Number(), 1);
+  EXPECT_EQ(GetProp(P(popup::kContent), Prop::Font, kFontName).Text(), "Serif");
+  EXPECT_EQ(GetProp(P(popup::kContent), Prop::Font, kFontSize).Number(), 12);
 }
 
 TEST(Notification, InvalidCustomSoundIsHarmless) {
   MarkNotFirstRun();
   ShowNotification("t", "c", "", 0, 0, "", 0, 1, "not a wav at all");
-  ASSERT_TRUE(WaitFor([] { return g_popupAlpha > 0; }, 2000));
-  EXPECT_TRUE(WaitFor([] { return !IsFormLoaded(kPopup); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([] { return g_popupAlpha > 0; }, 2000));
+  EXPECT_TRUE(QTest::qWaitFor([] { return !IsFormLoaded(kPopup); }, 5000));
 }
 
 }  // namespace
-}  // namespace kestara::testing
+}  // namespace kestara::test
 
-namespace kestara::testing {
+namespace kestara::test {
 namespace {
 
-TEST(Notification, ABlinkOvertakenByTheEndOfTheRiseLeavesNoTrayIcon) {
-  MarkNotFirstRun();
-  Show(0);
-  SetProp(P("时钟3"), Prop::TimerPeriod, 600);
-  const int blinks = g_trayBlinkCount;
-  // The last rise step runs inside the blink's own pump.
+// The last rise step runs inside the blink's own pump: the blink then
+// stops.
+void OvertakeTheBlink() {
   Later(0, [] {
-    SetProp(P("时钟3"), Prop::TimerPeriod, 0);
+    SetProp(P(popup::kBlinkTimer), Prop::TimerPeriod, 0);
     SetTrayIcon(kPopup, Bytes());
   });
   OnBlinkTick();
+}
+
+TEST(Notification, ABlinkOvertakenByTheEndOfTheRiseDoesNotBlink) {
+  MarkNotFirstRun();
+  Show(0);
+  SetProp(P(popup::kBlinkTimer), Prop::TimerPeriod, 600);
+  const int blinks = g_trayBlinkCount;
+  OvertakeTheBlink();
   EXPECT_EQ(g_trayBlinkCount, blinks);
 }
 
+// Needs a desktop with a tray: the desktop run starts it under X11.
+TEST(NotificationTray, ABlinkOvertakenByTheEndOfTheRiseLeavesNoTrayIcon) {
+  if (QGuiApplication::platformName() == "offscreen" ||
+      !QTest::qWaitFor([] { return QSystemTrayIcon::isSystemTrayAvailable(); }, 3000)) {
+    GTEST_SKIP() << "no system tray here";
+  }
+  MarkNotFirstRun();
+  Show(0);
+  SetProp(P(popup::kBlinkTimer), Prop::TimerPeriod, 600);
+  SetTrayIcon(kPopup, Media("speaker.ico"));
+  ASSERT_TRUE(HasTrayIcon(kPopup));
+  OvertakeTheBlink();
+  EXPECT_FALSE(HasTrayIcon(kPopup));
+}
+
 }  // namespace
-}  // namespace kestara::testing
+}  // namespace kestara::test

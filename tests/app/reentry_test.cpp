@@ -6,11 +6,8 @@
 #include "tests/app/app_fixture.h"
 #include "tests/support/http_server.h"
 
-namespace kestara::testing {
+namespace kestara::test {
 namespace {
-
-using fixtures::Answer;
-using fixtures::HttpServer;
 
 // The exit handler must run exactly once: a second run changes the exit code.
 void ReportRelease() {
@@ -26,8 +23,8 @@ TEST(ReentryDeathTest, EscapeDuringTheFadeInEndsTheProgram) {
         SetExitHandler(ReportRelease);
         MarkNotFirstRun();
         LoadForm(MainWindowForm(), false);
-        Later(300, [] { PressEscape(M("编辑框1")); });
-        WaitFor([] { return false; }, 4000);
+        Later(300, [] { PressEscape(M(main_window::kSourceBox)); });
+        QTest::qWait(4000);
         fprintf(stderr, "still running\n");
         QuitTest(3);
       },
@@ -41,8 +38,8 @@ TEST(ReentryDeathTest, EscapeWhileTheAnswerIsReadEndsTheProgram) {
         SetServiceUrlForTesting(server.Url("/translate"));
         SetExitHandler(ReportRelease);
         LoadMainWindowAndWait();
-        Later(300, [] { PressEscape(M("编辑框2")); });
-        ClickOn(M("按钮1"));
+        Later(300, [] { PressEscape(M(main_window::kResultBox)); });
+        ClickOn(M(main_window::kTranslateButton));
         fprintf(stderr, "translate returned\n");
         QuitTest(3);
       },
@@ -60,10 +57,10 @@ TEST(ReentryDeathTest, ClosingWhileTheServiceIsSilentEndsTheProgram) {
           SetExitHandler(ReportRelease);
           LoadMainWindowAndWait();
           Later(300, [way] {
-            if (std::string(way) == "escape") PressEscape(M("编辑框2"));
-            else ClickOn(M("图形按钮1"));
+            if (std::string(way) == "escape") PressEscape(M(main_window::kResultBox));
+            else ClickOn(M(main_window::kCloseGlyph));
           });
-          ClickOn(M("按钮1"));
+          ClickOn(M(main_window::kTranslateButton));
           fprintf(stderr, "translate returned\n");
           QuitTest(3);
         },
@@ -77,12 +74,12 @@ TEST(ReentryDeathTest, MainWindowClosedWhileTheMessageBoxIsOpen) {
       {
         SetExitHandler(ReportRelease);
         LoadMainWindowAndWait();
-        SetProp(M("编辑框1"), Prop::Text, "");
-        ClickOn(M("按钮1"));
-        PressEscape(M("编辑框1"));
-        WaitFor([] { return !IsFormLoaded(kMainWindow); }, 1000);
+        SetProp(M(main_window::kSourceBox), Prop::Text, "");
+        ClickOn(M(main_window::kTranslateButton));
+        PressEscape(M(main_window::kSourceBox));
+        (void)QTest::qWaitFor([] { return !IsFormLoaded(kMainWindow); }, 1000);
         if (IsFormLoaded(kMessageBox) && !IsFormLoaded(kMainWindow)) fprintf(stderr, "box alive\n");
-        Later(100, [] { ClickOn(B("图形按钮1")); });
+        Later(100, [] { ClickOn(B(message_box::kOkGlyph)); });
         QuitTest(RunEventLoop() == 0 ? 0 : 4);
       },
       ::testing::ExitedWithCode(0), "box alive\n(.*\n)*released\n");
@@ -98,13 +95,13 @@ TEST(Reentry, MessageBoxTimerFiringBetweenRepeatedCalls) {
     ShowMessageBox(std::to_string(calls), calls % 2 ? "odd" : "", calls % 3 == 0 ? 0 : 1);
   });
   hammer.start(7);
-  Settle(2500);
+  QTest::qWait(2500);
   hammer.stop();
   EXPECT_GT(calls, 50);
   EXPECT_TRUE(IsFormLoaded(kMainWindow));
-  EXPECT_TRUE(WaitFor([] { return !IsFormLoaded(kMessageBox); }, 1500) ||
-              GetProp(B("时钟1"), Prop::TimerPeriod).Number() == 0);
+  EXPECT_TRUE(QTest::qWaitFor([] { return !IsFormLoaded(kMessageBox); }, 1500) ||
+              GetProp(B(message_box::kCloseTimer), Prop::TimerPeriod).Number() == 0);
 }
 
 }  // namespace
-}  // namespace kestara::testing
+}  // namespace kestara::test

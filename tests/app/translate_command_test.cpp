@@ -1,19 +1,21 @@
 // The translate command against a loopback translation service.
-#include "app/welcome_text.h"
+#include <filesystem>
+#include <fstream>
+
+#include "build_config.h"
 #include "tests/app/app_fixture.h"
 #include "tests/support/http_server.h"
 #include "translate/code_page.h"
 #include "translate/http_client.h"
-#include "translate/local_text.h"
-#include "translate/percent_codec.h"
 
-namespace kestara::testing {
+namespace kestara::test {
 namespace {
 
-using fixtures::Answer;
-using fixtures::HttpServer;
-
 constexpr char kPrefix[] = "ue=UTF-8&keyfrom=fanyi.web&o=&action=%E7%BF%BB%E8%AF%91&type=AUTO&i=";
+
+// Disabled while an exchange runs, enabled again after it.
+constexpr const char* kBusyDisabled[] = {main_window::kSourceBox, main_window::kTranslateButton,
+                                         main_window::kPasteButton, main_window::kClearButton};
 
 // A page shaped like the service's result page, in UTF-8.
 std::string ResultPage(const std::string& utf8Translation) {
@@ -36,17 +38,32 @@ TEST_F(TranslateCommand, SendsTheWelcomeTextAndShowsTheTranslation) {
   HttpServer server(Answer::Page(ResultPage("欢迎 Kestara 翻译")));
   Use(server);
   LoadMainWindowAndWait();
-  ClickOn(M("按钮1"));
+  ClickOn(M(main_window::kTranslateButton));
   ASSERT_TRUE(server.WaitForRequests(1, std::chrono::milliseconds(3000)));
   const std::string body = BodyOf(server.Requests()[0]);
-  EXPECT_EQ(body, kPrefix + PercentEncodeFormValue(TrimSpaces(WelcomeText())));
+  // The welcome text as UTF-8, every byte above 0x7F and every listed
+  // punctuation mark escaped: the fixed part, then the two home pages as
+  // the build defaults them.
+  const std::string fixed =
+      "%E6%AC%A2%E8%BF%8E%E4%BD%BF%E7%94%A8Kestara%E4%B8%93%E7%89%88%E6%99%BA%E8%83%BD%E8%8B%B1"
+      "%E6%B1%89%E4%BA%92%E8%AF%91%E5%B7%A5%E5%85%B7%0D%0A%0D%0A%E6%88%91%E4%BB%AC%E7%9A%84%E5%AE"
+      "%97%E6%97%A8%EF%BC%9A%E5%BF%AB%E9%80%9F%E3%80%81%E7%A8%B3%E5%AE%9A%E5%8E%8B%E5%80%92%E4%B8"
+      "%80%E5%88%87%0D%0A%0D%0AKestara%3A";
+  const std::string homePages =
+      "http%3A%2F%2Fforum%2Ekestara%2Eexample%2F%0D%0A%0D%0A"
+      "Tavrilo%3Ahttp%3A%2F%2Ftavrilo%2Eexample%2Eorg%2F%0D%0A";
+  EXPECT_EQ(body.substr(0, std::string(kPrefix).size() + fixed.size()), kPrefix + fixed);
+  if (std::string(kForumHomeUrl) == "http://forum.kestara.example/" &&
+      std::string(kMakerHomeUrl) == "http://tavrilo.example.org/") {
+    EXPECT_EQ(body, kPrefix + fixed + homePages);
+  }
   EXPECT_NE(body.find("Kestara%3Ahttp%3A%2F%2F"), std::string::npos);
   EXPECT_EQ(body.substr(body.size() - 6), "%0D%0A");
   EXPECT_EQ(server.Requests()[0].rfind("POST /translate HTTP/1.1\r\n", 0), 0u);
-  EXPECT_EQ(TextOf(M("编辑框2")), Local("欢迎 Kestara 翻译"));
-  for (const char* name : {"编辑框1", "按钮1", "按钮2", "按钮3"}) EXPECT_FALSE(DisabledOf(M(name))) << name;
-  EXPECT_FALSE(VisibleOf(M("标签3")));
-  EXPECT_FALSE(VisibleOf(M("图片框1")));
+  EXPECT_EQ(TextOf(M(main_window::kResultBox)), Local("欢迎 Kestara 翻译"));
+  for (const char* name : kBusyDisabled) EXPECT_FALSE(DisabledOf(M(name))) << name;
+  EXPECT_FALSE(VisibleOf(M(main_window::kBusyLabel)));
+  EXPECT_FALSE(VisibleOf(M(main_window::kBusyPicture)));
   EXPECT_FALSE(IsFormLoaded(kMessageBox));
 }
 
@@ -54,7 +71,7 @@ TEST_F(TranslateCommand, ShowsTheBusyStateWhileTheServiceIsSlow) {
   HttpServer server(Answer::Trickle(ResultPage("slow answer"), 64, 40));
   Use(server);
   LoadMainWindowAndWait();
-  SetProp(M("编辑框2"), Prop::Text, "old result");
+  SetProp(M(main_window::kResultBox), Prop::Text, "old result");
   struct Seen {
     bool busyLabel = false, busyPicture = false, sourceDisabled = false, translateDisabled = false;
     bool pasteDisabled = false, clearDisabled = false, copyEnabled = false;
@@ -62,16 +79,16 @@ TEST_F(TranslateCommand, ShowsTheBusyStateWhileTheServiceIsSlow) {
   };
   Seen seen;
   Later(300, [&seen] {
-    seen.busyLabel = VisibleOf(M("标签3"));
-    seen.busyPicture = VisibleOf(M("图片框1"));
-    seen.sourceDisabled = DisabledOf(M("编辑框1"));
-    seen.translateDisabled = DisabledOf(M("按钮1"));
-    seen.pasteDisabled = DisabledOf(M("按钮2"));
-    seen.clearDisabled = DisabledOf(M("按钮3"));
-    seen.copyEnabled = !DisabledOf(M("按钮4"));
-    seen.result = TextOf(M("编辑框2"));
+    seen.busyLabel = VisibleOf(M(main_window::kBusyLabel));
+    seen.busyPicture = VisibleOf(M(main_window::kBusyPicture));
+    seen.sourceDisabled = DisabledOf(M(main_window::kSourceBox));
+    seen.translateDisabled = DisabledOf(M(main_window::kTranslateButton));
+    seen.pasteDisabled = DisabledOf(M(main_window::kPasteButton));
+    seen.clearDisabled = DisabledOf(M(main_window::kClearButton));
+    seen.copyEnabled = !DisabledOf(M(main_window::kCopyButton));
+    seen.result = TextOf(M(main_window::kResultBox));
   });
-  ClickOn(M("按钮1"));
+  ClickOn(M(main_window::kTranslateButton));
   EXPECT_TRUE(seen.busyLabel);
   EXPECT_TRUE(seen.busyPicture);
   EXPECT_TRUE(seen.sourceDisabled);
@@ -80,11 +97,11 @@ TEST_F(TranslateCommand, ShowsTheBusyStateWhileTheServiceIsSlow) {
   EXPECT_TRUE(seen.clearDisabled);
   EXPECT_TRUE(seen.copyEnabled);
   EXPECT_EQ(seen.result, "");  // never an old result beside the busy notice
-  EXPECT_EQ(TextOf(M("编辑框2")), "slow answer");
+  EXPECT_EQ(TextOf(M(main_window::kResultBox)), "slow answer");
   EXPECT_FALSE(IsFormLoaded(kMessageBox));
-  EXPECT_FALSE(VisibleOf(M("标签3")));
-  EXPECT_FALSE(VisibleOf(M("图片框1")));
-  for (const char* name : {"编辑框1", "按钮1", "按钮2", "按钮3"}) EXPECT_FALSE(DisabledOf(M(name))) << name;
+  EXPECT_FALSE(VisibleOf(M(main_window::kBusyLabel)));
+  EXPECT_FALSE(VisibleOf(M(main_window::kBusyPicture)));
+  for (const char* name : kBusyDisabled) EXPECT_FALSE(DisabledOf(M(name))) << name;
 }
 
 // A failed exchange leaves the result box empty and the controls as after
@@ -105,27 +122,27 @@ TEST_F(TranslateCommand, FailedExchangesAreReportedByCause) {
   };
   LoadMainWindowAndWait();
   auto expectReported = [](const std::string& what, const char* saying) {
-    EXPECT_EQ(TextOf(M("编辑框2")), "") << what;
-    EXPECT_FALSE(VisibleOf(M("标签3"))) << what;
-    EXPECT_FALSE(VisibleOf(M("图片框1"))) << what;
-    for (const char* name : {"编辑框1", "按钮1", "按钮2", "按钮3"}) EXPECT_FALSE(DisabledOf(M(name))) << what;
+    EXPECT_EQ(TextOf(M(main_window::kResultBox)), "") << what;
+    EXPECT_FALSE(VisibleOf(M(main_window::kBusyLabel))) << what;
+    EXPECT_FALSE(VisibleOf(M(main_window::kBusyPicture))) << what;
+    for (const char* name : kBusyDisabled) EXPECT_FALSE(DisabledOf(M(name))) << what;
     ASSERT_TRUE(IsFormLoaded(kMessageBox)) << what;
     EXPECT_TRUE(VisibleOf(WindowOf(kMessageBox))) << what;
-    EXPECT_EQ(TextOf(B("标题内容")), Local(" 出错啦")) << what;
-    EXPECT_NE(TextOf(B("信息内容")).find(Local(saying)), std::string::npos) << what;
-    EXPECT_EQ(GetProp(B("时钟1"), Prop::TimerPeriod).Number(), 0) << what;  // stays until closed
+    EXPECT_EQ(TextOf(B(message_box::kTitle)), Local(" 出错啦")) << what;
+    EXPECT_NE(TextOf(B(message_box::kText)).find(Local(saying)), std::string::npos) << what;
+    EXPECT_EQ(GetProp(B(message_box::kCloseTimer), Prop::TimerPeriod).Number(), 0) << what;  // stays until closed
     DestroyForm(kMessageBox);
   };
   for (const Case& c : cases) {
     HttpServer server(c.answer);
     Use(server);
-    SetProp(M("编辑框2"), Prop::Text, "old");
-    ClickOn(M("按钮1"));
+    SetProp(M(main_window::kResultBox), Prop::Text, "old");
+    ClickOn(M(main_window::kTranslateButton));
     expectReported(c.what, c.saying);
   }
   SetServiceUrlForTesting("http://127.0.0.1:" + std::to_string(HttpServer::UnusedPort()) + "/translate");
-  SetProp(M("编辑框2"), Prop::Text, "old");
-  ClickOn(M("按钮1"));
+  SetProp(M(main_window::kResultBox), Prop::Text, "old");
+  ClickOn(M(main_window::kTranslateButton));
   expectReported("refused", "连不上翻译服务器");
 }
 
@@ -134,8 +151,8 @@ TEST_F(TranslateCommand, EmptyTranslationIsNoFailure) {
   HttpServer server(Answer::Page(ResultPage("")));
   Use(server);
   LoadMainWindowAndWait();
-  ClickOn(M("按钮1"));
-  EXPECT_EQ(TextOf(M("编辑框2")), "");
+  ClickOn(M(main_window::kTranslateButton));
+  EXPECT_EQ(TextOf(M(main_window::kResultBox)), "");
   EXPECT_FALSE(IsFormLoaded(kMessageBox));
 }
 
@@ -151,19 +168,19 @@ TEST_F(TranslateCommand, TimeOutKeepsTheWindowUsableAndIsReported) {
   bool busyMeanwhile = false;
   std::string copied = "unset";
   Later(500, [&] {
-    busyMeanwhile = VisibleOf(M("标签3")) && DisabledOf(M("按钮1"));
-    SetProp(M("编辑框2"), Prop::Text, "typed meanwhile");
-    ClickOn(M("按钮4"));  // copy: a button that stays usable
+    busyMeanwhile = VisibleOf(M(main_window::kBusyLabel)) && DisabledOf(M(main_window::kTranslateButton));
+    SetProp(M(main_window::kResultBox), Prop::Text, "typed meanwhile");
+    ClickOn(M(main_window::kCopyButton));  // copy: a button that stays usable
     copied = GetClipboardText();
   });
-  ClickOn(M("按钮1"));
+  ClickOn(M(main_window::kTranslateButton));
   SetHttpTimeLimitsForTesting(HttpTimeLimits{});
   EXPECT_TRUE(busyMeanwhile);
   EXPECT_EQ(copied, "typed meanwhile");
-  EXPECT_EQ(TextOf(M("编辑框2")), "");  // the failure's empty result replaces it
+  EXPECT_EQ(TextOf(M(main_window::kResultBox)), "");  // the failure's empty result replaces it
   ASSERT_TRUE(IsFormLoaded(kMessageBox));
-  EXPECT_NE(TextOf(B("信息内容")).find(Local("迟迟没有回应")), std::string::npos);
-  EXPECT_FALSE(DisabledOf(M("按钮1")));
+  EXPECT_NE(TextOf(B(message_box::kText)).find(Local("迟迟没有回应")), std::string::npos);
+  EXPECT_FALSE(DisabledOf(M(main_window::kTranslateButton)));
   DestroyForm(kMessageBox);
 }
 
@@ -171,8 +188,8 @@ TEST_F(TranslateCommand, LineBreaksAndTabsAreNotEmpty) {
   HttpServer server(Answer::Page(ResultPage("ok")));
   Use(server);
   LoadMainWindowAndWait();
-  SetProp(M("编辑框1"), Prop::Text, "\r\n\t\r\n");
-  ClickOn(M("按钮1"));
+  SetProp(M(main_window::kSourceBox), Prop::Text, "\r\n\t\r\n");
+  ClickOn(M(main_window::kTranslateButton));
   ASSERT_EQ(server.RequestCount(), 1u);
   EXPECT_EQ(BodyOf(server.Requests()[0]), std::string(kPrefix) + "%0D%0A%09%0D%0A");
   EXPECT_FALSE(IsFormLoaded(kMessageBox));
@@ -182,20 +199,17 @@ TEST_F(TranslateCommand, ImportDuringATranslationReplacesTheDisabledSource) {
   HttpServer server(Answer::Trickle(ResultPage("done"), 32, 40));
   Use(server);
   LoadMainWindowAndWait();
-  char path[] = "/tmp/kestara-import-XXXXXX";
-  const int fd = mkstemp(path);
-  ASSERT_GE(fd, 0);
-  ASSERT_EQ(write(fd, "imported", 8), 8);
-  close(fd);
+  // In the working directory, which goes when the tests end.
+  const std::string path = std::filesystem::current_path() / "import.txt";
+  std::ofstream(path, std::ios::binary) << "imported";
   Later(200, [&path] {
     AnswerNextFileDialog(path);
-    ClickOn(M("按钮5"));
+    ClickOn(M(main_window::kImportButton));
   });
-  ClickOn(M("按钮1"));
-  EXPECT_EQ(TextOf(M("编辑框1")), "imported");
-  EXPECT_EQ(TextOf(M("编辑框2")), "done");
-  unlink(path);
+  ClickOn(M(main_window::kTranslateButton));
+  EXPECT_EQ(TextOf(M(main_window::kSourceBox)), "imported");
+  EXPECT_EQ(TextOf(M(main_window::kResultBox)), "done");
 }
 
 }  // namespace
-}  // namespace kestara::testing
+}  // namespace kestara::test

@@ -11,7 +11,7 @@
 namespace kestara {
 namespace {
 
-using namespace testing;
+using namespace test;
 
 QElapsedTimer g_clock;
 std::vector<std::pair<std::string, qint64>> g_events;
@@ -33,7 +33,7 @@ class DelayTest : public ::testing::Test {
     g_events.clear();
     g_clock.start();
     FormDef form = PlainForm("delay_test", 200, 100, SolidPicture(200, 100, Qt::gray));
-    ControlDef button = fixtures::MakeControl("按钮1", Kind::Button, 50, 30, 100, 40, "click");
+    ControlDef button = test::MakeControl("按钮1", Kind::Button, 50, 30, 100, 40, "click");
     button.onClick = [] { Note("click"); };
     form.controls.push_back(button);
     ControlDef timer;
@@ -47,7 +47,7 @@ class DelayTest : public ::testing::Test {
     };
     form.controls.push_back(timer);
     LoadForm(form);
-    RunEventsFor(300);
+    QTest::qWait(300);
   }
   void TearDown() override {
     DestroyForm("delay_test");

@@ -1,5 +1,5 @@
-// What the X11 tests share: waiting with events, running the desktop's
-// tools, pictures for the window backgrounds, and the test forms.
+// What the X11 tests share: running the desktop's tools, pictures for the
+// window backgrounds, and the test forms.
 #pragma once
 
 #include <QBuffer>
@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <string>
@@ -18,13 +19,7 @@
 #include "toolkit/qt/form_registry.h"
 #include "toolkit/toolkit.h"
 
-namespace kestara::testing {
-
-inline void RunEventsFor(int milliseconds) {
-  QEventLoop loop;
-  QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-  loop.exec();
-}
+namespace kestara::test {
 
 // Runs a desktop tool to its end (bounded); its standard output.
 inline QString RunTool(const QString& program, const QStringList& arguments, int timeoutMs = 10000) {
@@ -65,11 +60,11 @@ inline std::string SplitPicture(int width, int height) {
 }
 
 inline FormDef PlainForm(const std::string& name, int width, int height, const std::string& background) {
-  return fixtures::MakeForm(name, width, height, background);
+  return test::MakeForm(name, width, height, background);
 }
 
 inline ControlDef LabelAt(const std::string& name, int left, int top, int width, int height) {
-  return fixtures::MakeControl(name, Kind::Label, left, top, width, height);
+  return test::MakeControl(name, Kind::Label, left, top, width, height);
 }
 
 // The X11 window of a toolkit window.
@@ -102,4 +97,4 @@ inline QPoint ScreenPositionOf(const Control& control) {
 
 inline QImage ScreenPicture(const Control& control) { return FromPng(SnapshotArea(WindowHandle(control))); }
 
-}  // namespace kestara::testing
+}  // namespace kestara::test

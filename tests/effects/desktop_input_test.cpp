@@ -6,16 +6,16 @@
 namespace kestara {
 namespace {
 
-using namespace testing;
+using namespace test;
 
 class DragTest : public ::testing::Test {
  protected:
   void SetUp() override {
     FormDef form = PlainForm("drag_test", 300, 160, SolidPicture(300, 160, Qt::cyan));
     form.controls.push_back(LabelAt("标签1", 20, 20, 100, 30));
-    form.controls.push_back(fixtures::MakeControl("按钮1", Kind::Button, 160, 20, 100, 30, "button"));
+    form.controls.push_back(test::MakeControl("按钮1", Kind::Button, 160, 20, 100, 30, "button"));
     LoadForm(form);
-    RunEventsFor(400);
+    QTest::qWait(400);
   }
   void TearDown() override {
     DestroyForm("drag_test");
@@ -26,7 +26,7 @@ class DragTest : public ::testing::Test {
   static void Drag(QPoint at, QPoint by) {
     const auto xdotool = [](const QStringList& arguments) {
       RunTool("xdotool", arguments);
-      RunEventsFor(80);
+      QTest::qWait(80);
     };
     xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())});
     xdotool({"mousedown", "1"});
@@ -35,7 +35,7 @@ class DragTest : public ::testing::Test {
       xdotool({"mousemove", QString::number(p.x()), QString::number(p.y())});
     }
     xdotool({"mouseup", "1"});
-    RunEventsFor(200);
+    QTest::qWait(200);
   }
 };
 

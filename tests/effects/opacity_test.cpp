@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <vector>
 
 #include "effects/effects.h"
@@ -14,7 +15,7 @@
 namespace kestara {
 namespace {
 
-using namespace testing;
+using namespace test;
 
 constexpr int kMarkerAlpha = 3;
 
@@ -96,7 +97,7 @@ class OpacityTest : public ::testing::Test {
     };
     form_.controls.push_back(timer);
     LoadForm(form_);
-    RunEventsFor(200);
+    QTest::qWait(200);
     xwindow_ = XWindowOf(window_);
     ASSERT_NE(xwindow_, 0u);
   }
@@ -133,11 +134,23 @@ TEST_F(OpacityTest, AlphaIsTheWindowOpacityProperty) {
 }
 
 TEST_F(OpacityTest, GoneWindowChangesNothing) {
+  // A window that stays: calls for the gone one must not reach it.
+  const FormDef other = PlainForm("opacity_other", 120, 60, SolidPicture(120, 60, Qt::blue));
+  LoadForm(other);
+  QTest::qWait(200);
+  const unsigned long otherX = XWindowOf(WindowOf(other.name));
+  ASSERT_NE(otherX, 0u);
+  SetWindowAlpha(WindowOf(other.name), 200);
+  ASSERT_EQ(XOpacity(otherX), OpacityValue(200));
+
   DestroyForm(form_.name);
   PumpEvents();
   SetWindowAlpha(window_, 100);
   FadeIn(window_, 2, 10);
-  SUCCEED();
+  EXPECT_FALSE(IsFormLoaded(form_.name));
+  EXPECT_EQ(XOpacity(otherX), OpacityValue(200));
+  DestroyForm(other.name);
+  PumpEvents();
 }
 
 TEST_F(OpacityTest, FadeInStepsUpToOpaque) {
@@ -203,11 +216,14 @@ class FadeOutTest : public ::testing::Test {
       g_logPath = inherited;
       return;
     }
-    g_logPath = dir_.filePath("log").toStdString();
+    dir_.emplace();
+    g_logPath = dir_->filePath("log").toStdString();
     ::setenv("KESTARA_FADE_LOG", g_logPath.c_str(), 1);
   }
   void TearDown() override { ::unsetenv("KESTARA_FADE_LOG"); }
-  QTemporaryDir dir_;
+  // The parent's only: the child ends by _Exit and would leave its own
+  // directory behind.
+  std::optional<QTemporaryDir> dir_;
 };
 
 void FadeOutProgram(bool nested) {
@@ -246,7 +262,7 @@ OpacitySpy* g_spy = nullptr;
 void FadeOutWatched() {
   FormDef form = PlainForm("fade_out", 120, 60, SolidPicture(120, 60, Qt::yellow));
   LoadForm(form);
-  RunEventsFor(200);
+  QTest::qWait(200);
   g_spy = new OpacitySpy(XWindowOf(WindowOf("fade_out")));
   if (!g_spy->Listening(WindowOf("fade_out"))) {
     std::_Exit(3);

@@ -10,7 +10,7 @@
 namespace kestara {
 namespace {
 
-using namespace testing;
+using namespace test;
 
 bool Contains(const Region& region, int x, int y) {
   for (const RegionRow& row : region) {
@@ -102,7 +102,7 @@ class RoundedWindowTest : public ::testing::Test {
     FormDef front = PlainForm("front", 201, 101, SolidPicture(201, 101, Qt::blue));
     front.alwaysOnTop = true;
     LoadForm(front);
-    RunEventsFor(400);
+    QTest::qWait(400);
   }
   void TearDown() override {
     DestroyForm("front");
@@ -138,7 +138,7 @@ TEST_F(RoundedWindowTest, OutsideTheCornersTheScreenShowsWhatLiesBehind) {
   ASSERT_EQ(before.size(), QSize(201, 101));
   EXPECT_EQ(before.pixelColor(0, 0), QColor(Qt::blue));
   RoundWindowCorners(WindowHandle(front_), 9);
-  RunEventsFor(300);
+  QTest::qWait(300);
   const QImage after = ScreenPicture(front_);
   ASSERT_EQ(after.size(), QSize(201, 101));
   const Region region = CreateRoundRectRegion(0, 0, 201, 101, 9, 9);

@@ -7,7 +7,7 @@
 namespace kestara {
 namespace {
 
-using namespace testing;
+using namespace test;
 
 // A window split red | blue with a label over the blue half, and a small
 // green window on top of its middle.
@@ -20,7 +20,7 @@ class SnapshotTest : public ::testing::Test {
     FormDef cover = PlainForm("cover", 40, 30, SolidPicture(40, 30, Qt::green));
     cover.alwaysOnTop = true;
     LoadForm(cover);
-    RunEventsFor(400);
+    QTest::qWait(400);
   }
   void TearDown() override {
     DestroyForm("cover");
@@ -45,7 +45,7 @@ TEST_F(SnapshotTest, LabelShowsWhatLiesBeneathIt) {
   const QColor face = ScreenPicture(label_).pixelColor(40, 12);
   ASSERT_NE(face, QColor(Qt::blue));  // the default background colour
   SnapshotLabelBackground(split_, label_);
-  RunEventsFor(200);
+  QTest::qWait(200);
   EXPECT_TRUE(GetProp(label_, Prop::Visible).Flag());
   const QImage picture = ScreenPicture(label_);
   ASSERT_EQ(picture.size(), QSize(80, 24));

@@ -3,12 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTimer>
+#include <QTest>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -19,15 +18,9 @@
 namespace kestara {
 namespace {
 
-using testing::ToneWav;
+using test::ToneWav;
 
 constexpr int kRecordRate = 44100;  // the sink's own rate: no resampling
-
-void RunEventsFor(int milliseconds) {
-  QEventLoop loop;
-  QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-  loop.exec();
-}
 
 // Records the sink's monitor in a child process until Stop().
 class Recorder {
@@ -48,7 +41,7 @@ class Recorder {
     if (!process_.waitForStarted(5000)) {
       return false;
     }
-    RunEventsFor(400);  // the stream connects
+    QTest::qWait(400);  // the stream connects
     return process_.state() == QProcess::Running;
   }
 
@@ -57,7 +50,7 @@ class Recorder {
   void RecordFor(double seconds) {
     const qint64 bytes = static_cast<qint64>(seconds * kRecordRate) * 2;
     for (int i = 0; i < 150 && QFileInfo(path_).size() < bytes; ++i) {
-      RunEventsFor(100);
+      QTest::qWait(100);
     }
   }
 
@@ -104,7 +97,7 @@ class Recorder {
           return static_cast<int>(w);
         }
       }
-      RunEventsFor(50);
+      QTest::qWait(50);
     }
     return -1;
   }
@@ -183,7 +176,7 @@ TEST_P(SoundReplaced, ANewCallStopsTheSoundPlaying) {
   PlaySoundBytes(ToneWav(1, 11025, 8, 6.0, 220));
   // Replaced only once it is heard: the server may start it late.
   ASSERT_GE(recorder.WaitUntilLoud(), 0) << "the first sound was never heard";
-  RunEventsFor(200);
+  QTest::qWait(200);
   const std::size_t replaced = recorder.Windows().size();
   PlaySoundBytes(GetParam().second);
   const double seconds = static_cast<double>(replaced) / 20 + 2.5;
@@ -210,7 +203,7 @@ void PlayWithoutServer() {
   for (const std::string& wav : sounds) {
     PlaySoundBytes(wav);
   }
-  RunEventsFor(300);
+  QTest::qWait(300);
   PlaySoundBytes("");
   std::_Exit(0);
 }

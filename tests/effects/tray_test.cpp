@@ -10,7 +10,7 @@
 namespace kestara {
 namespace {
 
-using namespace testing;
+using namespace test;
 
 std::string IconFile(const QColor& colour) {
   QImage image(16, 16, QImage::Format_ARGB32);
@@ -26,7 +26,7 @@ class TrayTest : public ::testing::Test {
  protected:
   void SetUp() override {
     for (int i = 0; i < 30 && !QSystemTrayIcon::isSystemTrayAvailable(); ++i) {
-      RunEventsFor(100);
+      QTest::qWait(100);
     }
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
       GTEST_SKIP() << "no system tray on this desktop";
@@ -63,7 +63,7 @@ TEST_F(TrayTest, GoesWithItsWindow) {
   ASSERT_TRUE(HasTrayIcon("tray_test"));
   DestroyForm("tray_test");
   PumpEvents();
-  RunEventsFor(100);
+  QTest::qWait(100);
   EXPECT_FALSE(HasTrayIcon("tray_test"));
   // A window that is not loaded gets none.
   SetTrayIcon("tray_test", IconFile(Qt::blue), "tip");

@@ -50,7 +50,7 @@ TEST_P(FormDefinition, HasUniqueNamesAndKeepsControlsInsideExceptTheHiddenCombo)
     EXPECT_TRUE(names.insert(c.name).second) << "duplicate " << c.name;
     const bool inside = c.left >= 0 && c.top >= 0 && c.left + c.width <= form.width &&
                         c.top + c.height <= form.height;
-    EXPECT_EQ(inside, c.name != "组合框1") << c.name;
+    EXPECT_EQ(inside, c.name != main_window::kDirectionBox) << c.name;
   }
 }
 
@@ -123,33 +123,33 @@ struct Binding {
 
 TEST(EventBindings, TieEachControlToItsHandler) {
   const Binding table[] = {
-      {MainWindowForm, "按钮7", OnSaveClick, nullptr},
-      {MainWindowForm, "按钮6", OnHomePageClick, nullptr},
-      {MainWindowForm, "按钮5", OnImportClick, nullptr},
-      {MainWindowForm, "按钮4", OnCopyClick, nullptr},
-      {MainWindowForm, "按钮3", OnClearClick, nullptr},
-      {MainWindowForm, "按钮2", OnPasteClick, nullptr},
-      {MainWindowForm, "按钮1", OnTranslateClick, nullptr},
-      {MainWindowForm, "图形按钮3", nullptr, nullptr},
-      {MainWindowForm, "图形按钮2", OnHomeGlyphClick, nullptr},
-      {MainWindowForm, "图形按钮1", OnCloseClick, nullptr},
-      {MainWindowForm, "标签1", nullptr, nullptr},
-      {MainWindowForm, "编辑框1", nullptr, nullptr},
-      {MainWindowForm, "组合框1", nullptr, nullptr},
-      {PopupForm, "自动关闭", nullptr, OnAutoCloseTick},
-      {PopupForm, "时钟4", nullptr, OnFadeOutTick},
-      {PopupForm, "时钟2", nullptr, OnStartDelayTick},
-      {PopupForm, "时钟3", nullptr, OnBlinkTick},
-      {PopupForm, "时钟1", nullptr, OnRiseTick},
-      {PopupForm, "关闭", OnNotificationCloseClick, nullptr},
-      {PopupForm, "查看", OnNotificationViewClick, nullptr},
-      {PopupForm, "图形按钮3", OnNotificationDropClick, nullptr},
-      {PopupForm, "图形按钮1", OnNotificationCloseGlyphClick, nullptr},
-      {PopupForm, "公告内容", nullptr, nullptr},
-      {MessageBoxForm, "时钟1", nullptr, OnMessageBoxTimerTick},
-      {MessageBoxForm, "图形按钮2", OnMessageBoxCloseClick, nullptr},
-      {MessageBoxForm, "图形按钮1", OnMessageBoxOkClick, nullptr},
-      {MessageBoxForm, "信息内容", nullptr, nullptr},
+      {MainWindowForm, main_window::kSaveButton, OnSaveClick, nullptr},
+      {MainWindowForm, main_window::kHomePageButton, OnHomePageClick, nullptr},
+      {MainWindowForm, main_window::kImportButton, OnImportClick, nullptr},
+      {MainWindowForm, main_window::kCopyButton, OnCopyClick, nullptr},
+      {MainWindowForm, main_window::kClearButton, OnClearClick, nullptr},
+      {MainWindowForm, main_window::kPasteButton, OnPasteClick, nullptr},
+      {MainWindowForm, main_window::kTranslateButton, OnTranslateClick, nullptr},
+      {MainWindowForm, main_window::kMinimiseGlyph, nullptr, nullptr},
+      {MainWindowForm, main_window::kHomeGlyph, OnHomeGlyphClick, nullptr},
+      {MainWindowForm, main_window::kCloseGlyph, OnCloseClick, nullptr},
+      {MainWindowForm, main_window::kTitleLabel, nullptr, nullptr},
+      {MainWindowForm, main_window::kSourceBox, nullptr, nullptr},
+      {MainWindowForm, main_window::kDirectionBox, nullptr, nullptr},
+      {PopupForm, popup::kAutoCloseTimer, nullptr, OnAutoCloseTick},
+      {PopupForm, popup::kFadeOutTimer, nullptr, OnFadeOutTick},
+      {PopupForm, popup::kStartDelayTimer, nullptr, OnStartDelayTick},
+      {PopupForm, popup::kBlinkTimer, nullptr, OnBlinkTick},
+      {PopupForm, popup::kRiseTimer, nullptr, OnRiseTick},
+      {PopupForm, popup::kCloseButton, OnNotificationCloseClick, nullptr},
+      {PopupForm, popup::kViewButton, OnNotificationViewClick, nullptr},
+      {PopupForm, popup::kDropGlyph, OnNotificationDropClick, nullptr},
+      {PopupForm, popup::kCloseGlyph, OnNotificationCloseGlyphClick, nullptr},
+      {PopupForm, popup::kContent, nullptr, nullptr},
+      {MessageBoxForm, message_box::kCloseTimer, nullptr, OnMessageBoxTimerTick},
+      {MessageBoxForm, message_box::kCloseGlyph, OnMessageBoxCloseClick, nullptr},
+      {MessageBoxForm, message_box::kOkGlyph, OnMessageBoxOkClick, nullptr},
+      {MessageBoxForm, message_box::kText, nullptr, nullptr},
   };
   for (const Binding& b : table) {
     const FormDef& form = b.definition();
@@ -173,15 +173,15 @@ struct LabelLook {
 
 TEST(LabelSettings, MatchTheirTables) {
   const LabelLook table[] = {
-      {MainWindowForm, "标签1", kNavy, kDefaultColour, kSongTi, -16, false, true, false, false, 0},
-      {MainWindowForm, "标签3", 0x000000, 0xFFFFFF, kSongTi, -14, true, false, true, false, 1},
-      {MainWindowForm, "标签2", kNavy, kDefaultColour, "", 0, true, false, false, true, 0},
-      {MainWindowForm, "标签4", kNavy, kDefaultColour, "", 0, true, false, false, true, 0},
-      {PopupForm, "公告内容", 0x000000, 0xFFFFFF, kSongTi, -14, false, false, true, false, 0},
-      {PopupForm, "标签2", 0x000000, 0xFFFFFF, kSongTi, -14, false, false, true, false, 0},
-      {PopupForm, "标题内容", kNavy, kDefaultColour, kSongTi, -16, false, true, false, false, 0},
-      {MessageBoxForm, "标题内容", 0xFFFFFF, kDefaultColour, "", 0, false, false, false, false, 0},
-      {MessageBoxForm, "信息内容", 0x000000, 0xECECEC, "", 0, false, false, false, false, 0},
+      {MainWindowForm, main_window::kTitleLabel, kNavy, kDefaultColour, kSongTi, -16, false, true, false, false, 0},
+      {MainWindowForm, main_window::kBusyLabel, 0x000000, 0xFFFFFF, kSongTi, -14, true, false, true, false, 1},
+      {MainWindowForm, main_window::kResultCaption, kNavy, kDefaultColour, "", 0, true, false, false, true, 0},
+      {MainWindowForm, main_window::kSourceCaption, kNavy, kDefaultColour, "", 0, true, false, false, true, 0},
+      {PopupForm, popup::kContent, 0x000000, 0xFFFFFF, kSongTi, -14, false, false, true, false, 0},
+      {PopupForm, popup::kContentBackground, 0x000000, 0xFFFFFF, kSongTi, -14, false, false, true, false, 0},
+      {PopupForm, popup::kTitle, kNavy, kDefaultColour, kSongTi, -16, false, true, false, false, 0},
+      {MessageBoxForm, message_box::kTitle, 0xFFFFFF, kDefaultColour, "", 0, false, false, false, false, 0},
+      {MessageBoxForm, message_box::kText, 0x000000, 0xECECEC, "", 0, false, false, false, false, 0},
   };
   for (const LabelLook& l : table) {
     const ControlDef* c = FindControl(l.definition(), l.control);
@@ -209,7 +209,7 @@ TEST(LabelSettings, MatchTheirTables) {
 TEST(MainWindowControls, KeepTheirKindSpecificSettings) {
   const FormDef& form = MainWindowForm();
 
-  const ControlDef* combo = FindControl(form, "组合框1");
+  const ControlDef* combo = FindControl(form, main_window::kDirectionBox);
   ASSERT_NE(combo, nullptr);
   const std::vector<std::string> items{"\xD6\xD0\xD3\xA2\xCE\xC4\xD7\xD4\xB6\xAF\xBC\xEC\xB2\xE2",
                                        "\xD3\xA2\xD3\xEF \xA1\xFA \xD6\xD0\xCE\xC4",
@@ -218,14 +218,14 @@ TEST(MainWindowControls, KeepTheirKindSpecificSettings) {
   EXPECT_EQ(combo->selection, 0);
   EXPECT_TRUE(combo->tabStop);
 
-  const ControlDef* dialog = FindControl(form, "通用对话框1");
+  const ControlDef* dialog = FindControl(form, main_window::kFileDialog);
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->dialogType, 0);
   EXPECT_EQ(dialog->dialogTitle, "\xD1\xA1\xD4\xF1\xD2\xBB\xB8\xF6\xCE\xC4\xB5\xB5");
   EXPECT_EQ(dialog->dialogFilter, "*.txt|*.txt");
   EXPECT_EQ(dialog->dialogFlags, kFileMustExist | kOverwritePrompt | kPathMustExist | kHideReadOnly);
 
-  const ControlDef* busy = FindControl(form, "图片框1");
+  const ControlDef* busy = FindControl(form, main_window::kBusyPicture);
   ASSERT_NE(busy, nullptr);
   EXPECT_EQ(busy->picture, Media("busy.gif"));
   EXPECT_FALSE(busy->picture.empty());
@@ -233,10 +233,10 @@ TEST(MainWindowControls, KeepTheirKindSpecificSettings) {
   EXPECT_FALSE(busy->border);
   EXPECT_EQ(busy->backColour, kDefaultColour);
 
-  const ControlDef* link = FindControl(form, "超级链接框1");
+  const ControlDef* link = FindControl(form, main_window::kMakerLink);
   ASSERT_NE(link, nullptr);
   EXPECT_EQ(link->linkTarget, kMakerHomeUrl);
-  EXPECT_EQ(FindControl(PopupForm(), "网址")->linkTarget, kMakerHomeUrl);
+  EXPECT_EQ(FindControl(PopupForm(), popup::kLink)->linkTarget, kMakerHomeUrl);
 
   int defaults = 0;
   for (const ControlDef& c : form.controls) {
@@ -259,7 +259,7 @@ TEST(MainWindowControls, KeepTheirKindSpecificSettings) {
     }
   }
   EXPECT_EQ(defaults, 1);
-  EXPECT_TRUE(FindControl(form, "按钮1")->defaultButton);
+  EXPECT_TRUE(FindControl(form, main_window::kTranslateButton)->defaultButton);
 }
 
 TEST(PopupControls, UseTheHandCursorOnEveryPictureButton) {

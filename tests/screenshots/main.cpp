@@ -58,10 +58,10 @@ int main(int argc, char** argv) {
   // The labels the program makes see-through once the window is up.
   const kestara::Control window = kestara::WindowOf(shown.name);
   if (shown.name == kestara::kMainWindow) {
-    kestara::SnapshotLabelBackground(window, {shown.name, "标签1"});
+    kestara::SnapshotLabelBackground(window, {shown.name, kestara::main_window::kTitleLabel});
   } else if (shown.name == kestara::kMessageBox) {
-    kestara::SnapshotLabelBackground(window, {shown.name, "标题内容"});
-    kestara::SnapshotLabelBackground(window, {shown.name, "信息内容"});
+    kestara::SnapshotLabelBackground(window, {shown.name, kestara::message_box::kTitle});
+    kestara::SnapshotLabelBackground(window, {shown.name, kestara::message_box::kText});
   }
   Wait(300);
 

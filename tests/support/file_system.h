@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-namespace kestara::fixtures {
+namespace kestara::test {
 
 inline bool IsRoot() { return ::geteuid() == 0; }
 
@@ -71,4 +71,4 @@ class AsNobody {
   static constexpr uid_t kNobody = 65534;
 };
 
-}  // namespace kestara::fixtures
+}  // namespace kestara::test

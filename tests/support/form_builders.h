@@ -6,7 +6,7 @@
 
 #include "toolkit/form_def.h"
 
-namespace kestara::fixtures {
+namespace kestara::test {
 
 inline ControlDef MakeControl(std::string name, Kind kind, int left = 0, int top = 0, int width = 40,
                               int height = 20, std::string text = {}) {
@@ -30,4 +30,4 @@ inline FormDef MakeForm(std::string name, int width = 200, int height = 120, std
   return def;
 }
 
-}  // namespace kestara::fixtures
+}  // namespace kestara::test

@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-namespace kestara::fixtures {
+namespace kestara::test {
 namespace {
 
 constexpr int kSliceMs = 20;
@@ -262,4 +262,4 @@ bool HttpServer::PauseUnlessStopped(int ms) {
   return true;
 }
 
-}  // namespace kestara::fixtures
+}  // namespace kestara::test

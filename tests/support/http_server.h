@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-namespace kestara::fixtures {
+namespace kestara::test {
 
 // What the server does once it has read a request.
 struct Answer {
@@ -80,4 +80,4 @@ class HttpServer {
   std::thread thread_;
 };
 
-}  // namespace kestara::fixtures
+}  // namespace kestara::test

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 namespace kestara {
-namespace fixtures {
+namespace test {
 
 RecordingToolkit& RecordingToolkit::Instance() {
   static RecordingToolkit toolkit;
@@ -35,28 +35,28 @@ void RecordingToolkit::RecordWrite(const Control& control, Prop property, const 
   Set(control, property, value);
 }
 
-}  // namespace fixtures
+}  // namespace test
 
 Value GetProp(const Control& control, Prop property, int) {
-  return fixtures::RecordingToolkit::Instance().Get(control, property);
+  return test::RecordingToolkit::Instance().Get(control, property);
 }
 
 void SetProp(const Control& control, Prop property, const Value& value) {
-  fixtures::RecordingToolkit::Instance().RecordWrite(control, property, value);
+  test::RecordingToolkit::Instance().RecordWrite(control, property, value);
 }
 
 void SetProp(const Control& control, Prop property, int, const Value& value) {
-  fixtures::RecordingToolkit::Instance().RecordWrite(control, property, value);
+  test::RecordingToolkit::Instance().RecordWrite(control, property, value);
 }
 
 void PumpEvents() {
-  auto& toolkit = fixtures::RecordingToolkit::Instance();
+  auto& toolkit = test::RecordingToolkit::Instance();
   ++toolkit.pumps;
   if (toolkit.onPump) toolkit.onPump();
 }
 
 void ReportFatalError(int code) {
-  auto& toolkit = fixtures::RecordingToolkit::Instance();
+  auto& toolkit = test::RecordingToolkit::Instance();
   std::string extra = toolkit.onFatal ? toolkit.onFatal() : std::string();
   std::fprintf(stderr, "fatal error %d%s\n", code, extra.c_str());
   std::fflush(stderr);

@@ -12,7 +12,7 @@
 
 #include "toolkit/toolkit.h"
 
-namespace kestara::fixtures {
+namespace kestara::test {
 
 struct PropWrite {
   Control control;
@@ -41,4 +41,4 @@ class RecordingToolkit {
   std::vector<PropWrite> writes_;
 };
 
-}  // namespace kestara::fixtures
+}  // namespace kestara::test

@@ -14,7 +14,7 @@
 #include "toolkit/qt/qt_text.h"
 #include "translate/code_page.h"
 
-namespace kestara::testing {
+namespace kestara::test {
 namespace {
 
 // As the user typing into the dialog's name box does (selectFile leaves a
@@ -247,4 +247,4 @@ TEST(FileFilters, PairsBecomeQtNameFilters) {
 }
 
 }  // namespace
-}  // namespace kestara::testing
+}  // namespace kestara::test

@@ -8,7 +8,7 @@
 #include "tests/toolkit/toolkit_fixture.h"
 #include "translate/code_page.h"
 
-namespace kestara::testing {
+namespace kestara::test {
 namespace {
 
 FormDef EveryKindForm() {
@@ -129,17 +129,17 @@ TEST_F(FormLoading, WindowSettingsApply) {
 TEST_F(FormLoading, CreatedAndFirstActivationRunOnceAndReloadOnlyBringsForward) {
   Load(EveryKindForm());
   EXPECT_EQ(Count("created"), 1);
-  ASSERT_TRUE(WaitFor([] { return Count("activated") == 1; }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([] { return Count("activated") == 1; }, 2000));
   EXPECT_TRUE(GetProp(WindowOf("Every"), Prop::Visible).Flag());
 
   // Another window takes the activation, then the loaded one comes back.
   Load(MakeForm("Other"));
-  ASSERT_TRUE(WaitFor([] { return QApplication::activeWindow() == WidgetOf(WindowOf("Other")); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == WidgetOf(WindowOf("Other")); }, 2000));
   const Handle before = WindowHandle(WindowOf("Every"));
   SetProp(Control{"Every", "编辑框1"}, Prop::Text, "kept");
   LoadForm(EveryKindForm());
-  ASSERT_TRUE(WaitFor([] { return QApplication::activeWindow() == WidgetOf(WindowOf("Every")); }, 2000));
-  PumpFor(50);
+  ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == WidgetOf(WindowOf("Every")); }, 2000));
+  QTest::qWait(50);
   EXPECT_EQ(Count("created"), 1);
   EXPECT_EQ(Count("activated"), 1);
   EXPECT_EQ(WindowHandle(WindowOf("Every")), before);
@@ -167,7 +167,7 @@ TEST_F(FormLoading, ShownOnlyWhenTheDefinitionAndTheCreatedHandlerAgree) {
 
 TEST_F(FormLoading, TimersAreStoppedAtLoad) {
   Load(EveryKindForm());
-  PumpFor(150);
+  QTest::qWait(150);
   EXPECT_EQ(Count("tick"), 0);
 }
 
@@ -189,12 +189,12 @@ TEST_F(FormLoading, DestroyIsQueuedThenForgetsEverything) {
 
   DestroyForm("Every");
   EXPECT_TRUE(IsFormLoaded("Every"));  // closes at the next dispatch
-  ASSERT_TRUE(WaitFor([] { return !IsFormLoaded("Every"); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([] { return !IsFormLoaded("Every"); }, 2000));
   const int ticks = Count("tick");
   EXPECT_EQ(WidgetForHandle(labelHandle), nullptr);
   EXPECT_EQ(WindowHandle(WindowOf("Every")), 0u);
   EXPECT_EQ(GetProp(timer, Prop::TimerPeriod).Number(), 0);
-  PumpFor(100);
+  QTest::qWait(100);
   EXPECT_EQ(Count("tick"), ticks);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(window.isNull());
@@ -211,7 +211,7 @@ TEST_F(FormLoading, LoadingAgainBeforeTheCloseRanBuildsANewWindow) {
   DestroyForm("Every");
   LoadForm(EveryKindForm());
   EXPECT_EQ(Count("created"), 2);
-  PumpFor(50);
+  QTest::qWait(50);
   EXPECT_TRUE(IsFormLoaded("Every"));
   EXPECT_NE(WindowHandle(WindowOf("Every")), first);
   EXPECT_TRUE(GetProp(WindowOf("Every"), Prop::Visible).Flag());
@@ -258,4 +258,4 @@ TEST_F(FormLoading, HandlerDestroyingItsOwnWindowInsideAPump) {
 }
 
 }  // namespace
-}  // namespace kestara::testing
+}  // namespace kestara::test

@@ -3,7 +3,7 @@
 #include "tests/toolkit/toolkit_fixture.h"
 #include "toolkit/qt/picture_button.h"
 
-namespace kestara::testing {
+namespace kestara::test {
 namespace {
 
 enum class Step { Press, Release, Move, Drag, RightPress, RightRelease };
@@ -122,4 +122,4 @@ TEST_F(PictureButtons, HandCursorWhenAsked) {
 }
 
 }  // namespace
-}  // namespace kestara::testing
+}  // namespace kestara::test

@@ -7,7 +7,7 @@
 
 #include "toolkit/toolkit.h"
 
-namespace kestara::testing {
+namespace kestara::test {
 
 // A picture of one colour in a format Qt can write (PNG, BMP, ICO).
 inline Bytes SolidPicture(QColor colour, int width, int height, const char* format = "PNG") {
@@ -55,4 +55,4 @@ inline Bytes AnimatedGif() {
   return gif;
 }
 
-}  // namespace kestara::testing
+}  // namespace kestara::test

@@ -1,5 +1,6 @@
 // Decoding pictures, painting labels, picture boxes and window skins.
 #include <QImage>
+#include <cstdlib>
 
 #include "tests/toolkit/pictures.h"
 #include "tests/toolkit/toolkit_fixture.h"
@@ -8,7 +9,7 @@
 #include "toolkit/qt/pictures.h"
 #include "translate/code_page.h"
 
-namespace kestara::testing {
+namespace kestara::test {
 namespace {
 
 QColor PixelOf(const Control& control, int x, int y) {
@@ -77,8 +78,8 @@ TEST_F(Painting, LabelBackgroundPictureGradientOrColour) {
   EXPECT_EQ(PixelOf(Control{"Paint", "gradient"}, 100, 5), QColor(Qt::white));
   EXPECT_EQ(PixelOf(Control{"Paint", "gradient"}, 200, 5), blue);
   const QColor quarter = PixelOf(Control{"Paint", "gradient"}, 50, 5);
-  EXPECT_NEAR(quarter.red(), (124 + 255) / 2, 1);
-  EXPECT_NEAR(quarter.green(), (189 + 255) / 2, 1);
+  EXPECT_LE(std::abs(quarter.red() - (124 + 255) / 2), 1);
+  EXPECT_LE(std::abs(quarter.green() - (189 + 255) / 2), 1);
   EXPECT_EQ(quarter.blue(), (241 + 255) / 2);
 
   // Natural size from the top-left corner, repeated.
@@ -226,4 +227,4 @@ TEST(LabelGradient, TwoEqualLinearSegments) {
 }
 
 }  // namespace
-}  // namespace kestara::testing
+}  // namespace kestara::test

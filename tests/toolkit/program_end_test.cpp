@@ -5,7 +5,7 @@
 
 #include "tests/toolkit/toolkit_fixture.h"
 
-namespace kestara::testing {
+namespace kestara::test {
 namespace {
 
 using ::testing::AllOf;
@@ -40,7 +40,7 @@ TEST(ProgramEnd, ExitProgramRunsTheExitHandlerOnceAndEndsWithTheCode) {
           ExitProgram(7);
         }));
         StartTicking("Exit");
-        WaitFor([] { return false; }, 3000);
+        QTest::qWait(3000);
         std::fprintf(stderr, "after\n");
         std::_Exit(1);
       },
@@ -72,7 +72,7 @@ TEST(ProgramEnd, LastWindowClosedInsideANestedPumpEndsTheProgram) {
         LoadForm(TickingForm("Fading", +[] {
           SetProp(Control{"Fading", "时钟1"}, Prop::TimerPeriod, 0);
           DestroyForm("Fading");  // as Esc during a fade would
-          WaitFor([] { return false; }, 2000);
+          QTest::qWait(2000);
           std::fprintf(stderr, "handler resumed\n");
         }));
         StartTicking("Fading");
@@ -104,4 +104,4 @@ TEST(ProgramEnd, FatalErrorNamesTheCodeAndExitsWithMinusOne) {
 }
 
 }  // namespace
-}  // namespace kestara::testing
+}  // namespace kestara::test

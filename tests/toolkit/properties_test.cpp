@@ -9,7 +9,7 @@
 #include "tests/toolkit/toolkit_fixture.h"
 #include "translate/code_page.h"
 
-namespace kestara::testing {
+namespace kestara::test {
 namespace {
 
 FormDef PropsForm() {
@@ -86,7 +86,7 @@ TEST_F(Properties, APropertyAKindLacksReadsNothingAndIgnoresWrites) {
     EXPECT_EQ(value.Number(), 0);
     EXPECT_TRUE(value.Text().empty());
   }
-  PumpFor(50);
+  QTest::qWait(50);
   EXPECT_EQ(Count("tick"), 0);
 }
 
@@ -223,11 +223,10 @@ TimerRun RunTimer(const Control& timer, int rewrite) {
   QElapsedTimer clock;
   clock.start();
   SetProp(timer, Prop::TimerPeriod, 600);
-  PumpFor(400);
+  QTest::qWait(400);
   EXPECT_EQ(Count("tick"), 0);
   SetProp(timer, Prop::TimerPeriod, rewrite);
-  WaitFor([] { return Count("tick") > 0; }, 1600);
-  if (Count("tick") > 0) run.firstTick = static_cast<int>(clock.elapsed());
+  if (QTest::qWaitFor([] { return Count("tick") > 0; }, 1600)) run.firstTick = static_cast<int>(clock.elapsed());
   return run;
 }
 
@@ -249,16 +248,16 @@ TEST_F(Properties, PeriodZeroStopsTheTimer) {
   Load(PropsForm());
   const Control timer{"Props", "时钟1"};
   SetProp(timer, Prop::TimerPeriod, 20);
-  ASSERT_TRUE(WaitFor([] { return Count("tick") >= 2; }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([] { return Count("tick") >= 2; }, 2000));
   SetProp(timer, Prop::TimerPeriod, 0);
   const int ticks = Count("tick");
-  PumpFor(200);
+  QTest::qWait(200);
   EXPECT_EQ(Count("tick"), ticks);
   EXPECT_EQ(GetProp(timer, Prop::TimerPeriod).Number(), 0);
   SetProp(timer, Prop::TimerPeriod, -5);  // never runs backwards
-  PumpFor(50);
+  QTest::qWait(50);
   EXPECT_EQ(Count("tick"), ticks);
 }
 
 }  // namespace
-}  // namespace kestara::testing
+}  // namespace kestara::test

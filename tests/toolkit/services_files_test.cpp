@@ -21,7 +21,7 @@
 #include "toolkit/toolkit.h"
 #include "translate/code_page.h"
 
-namespace kestara {
+namespace kestara::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -58,10 +58,6 @@ class FilesTest : public ::testing::Test {
   fs::path previous_;
 };
 
-using fixtures::AsNobody;
-using fixtures::FillUp;
-using fixtures::IsRoot;
-using fixtures::Mount;
 
 // --- ReadTextFile ---
 
@@ -494,4 +490,4 @@ TEST_F(FilesTest, WritingThroughALinkWritesItsTargetAndKeepsTheLink) {
 }
 
 }  // namespace
-}  // namespace kestara
+}  // namespace kestara::test

@@ -30,7 +30,7 @@ FormDef LinkForm() {
   form.name = "link_test";
   form.width = 200;
   form.height = 80;
-  ControlDef link = fixtures::MakeControl("网址", Kind::HyperlinkBox, 10, 10, 48, 32, "Tavrilo");
+  ControlDef link = test::MakeControl("网址", Kind::HyperlinkBox, 10, 10, 48, 32, "Tavrilo");
   link.linkTarget = "http://forum.kestara.example/";
   form.controls.push_back(link);
   return form;

@@ -1,14 +1,13 @@
-// Shared helpers of the toolkit tests: a call log for handlers, bounded
-// waits, synthetic input, and a fixture that closes what a test loaded.
+// Shared helpers of the toolkit tests: a call log for handlers,
+// synthetic input, and a fixture that closes what a test loaded.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QThread>
+#include <QTest>
 #include <QWidget>
 #include <algorithm>
 #include <functional>
@@ -20,7 +19,7 @@
 #include "toolkit/qt/form_registry.h"
 #include "toolkit/toolkit.h"
 
-namespace kestara::testing {
+namespace kestara::test {
 
 // What the handlers of the test forms did, in order.
 inline std::vector<std::string>& Log() {
@@ -30,22 +29,6 @@ inline std::vector<std::string>& Log() {
 
 inline int Count(const std::string& entry) {
   return static_cast<int>(std::count(Log().begin(), Log().end(), entry));
-}
-
-// Runs events until done() holds or ms have passed; true when done.
-inline bool WaitFor(const std::function<bool()>& done, int ms) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done()) {
-    if (clock.elapsed() > ms) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QThread::msleep(2);
-  }
-  return true;
-}
-
-inline void PumpFor(int ms) {
-  WaitFor([] { return false; }, ms);
 }
 
 inline QWidget* WidgetOf(const Control& control) { return WidgetForHandle(WindowHandle(control)); }
@@ -63,16 +46,13 @@ inline void SendKey(QWidget* widget, int key, const QString& text = QString()) {
   QApplication::sendEvent(widget, &release);
 }
 
-using fixtures::MakeControl;
-using fixtures::MakeForm;
-
 class ToolkitTest : public ::testing::Test {
  protected:
   void SetUp() override { Log().clear(); }
 
   void TearDown() override {
     for (const std::string& name : loaded_) DestroyForm(name);
-    WaitFor([this] {
+    (void)QTest::qWaitFor([this] {
       return std::none_of(loaded_.begin(), loaded_.end(), [](const std::string& name) { return IsFormLoaded(name); });
     }, 2000);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -86,11 +66,11 @@ class ToolkitTest : public ::testing::Test {
   // Destroys a window and waits for the queued close.
   static bool Close(const std::string& name) {
     DestroyForm(name);
-    return WaitFor([&name] { return !IsFormLoaded(name); }, 2000);
+    return QTest::qWaitFor([&name] { return !IsFormLoaded(name); }, 2000);
   }
 
  private:
   std::vector<std::string> loaded_;
 };
 
-}  // namespace kestara::testing
+}  // namespace kestara::test

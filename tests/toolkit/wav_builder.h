@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace kestara::testing {
+namespace kestara::test {
 
 inline void PutLe(std::string& out, std::uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) {
@@ -64,4 +64,4 @@ inline std::string ToneWav(int channels, int rate, int bits, double seconds, int
               Chunk("data", ToneSamples(channels, rate, bits, seconds, hertz)));
 }
 
-}  // namespace kestara::testing
+}  // namespace kestara::test

@@ -7,9 +7,9 @@
 namespace kestara {
 namespace {
 
-using testing::Chunk;
-using testing::FormatBody;
-using testing::Riff;
+using test::Chunk;
+using test::FormatBody;
+using test::Riff;
 
 struct AcceptedCase {
   const char* what;
@@ -36,10 +36,10 @@ TEST_P(WavAccepted, FindsFormatAndSamples) {
 
 std::string ExtensibleFormat(int subFormat) {
   std::string body = FormatBody(0xFFFE, 2, 22050, 16);
-  testing::PutLe(body, 22, 2);          // extension size
-  testing::PutLe(body, 16, 2);          // valid bits
-  testing::PutLe(body, 3, 4);           // channel mask
-  testing::PutLe(body, static_cast<std::uint32_t>(subFormat), 2);
+  test::PutLe(body, 22, 2);          // extension size
+  test::PutLe(body, 16, 2);          // valid bits
+  test::PutLe(body, 3, 4);           // channel mask
+  test::PutLe(body, static_cast<std::uint32_t>(subFormat), 2);
   body += std::string(14, '\x01');      // rest of the GUID
   return body;
 }

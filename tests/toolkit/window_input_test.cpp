@@ -3,7 +3,7 @@
 
 #include "tests/toolkit/toolkit_fixture.h"
 
-namespace kestara::testing {
+namespace kestara::test {
 namespace {
 
 void SendMouseAt(QWidget* widget, QEvent::Type type, QPoint local, QPoint global, Qt::MouseButton button,
@@ -42,7 +42,7 @@ TEST_F(WindowInput, EscClosesTheWindowFromAnyControl) {
     ASSERT_NE(target, nullptr);
     target->setFocus();
     SendKey(target, Qt::Key_Escape);
-    PumpFor(30);
+    QTest::qWait(30);
     EXPECT_EQ(IsFormLoaded("Esc"), !c.escCloses);
     Close("Esc");
   }
@@ -61,7 +61,7 @@ TEST_F(WindowInput, EnterBreaksLinesInEditBoxesAndPressesTheDefaultButtonElsewhe
 TEST_F(WindowInput, ACloseFromOutsideDestroysTheWindow) {
   Load(InputForm("Closed"));
   WidgetOf(WindowOf("Closed"))->close();
-  EXPECT_TRUE(WaitFor([] { return !IsFormLoaded("Closed"); }, 2000));
+  EXPECT_TRUE(QTest::qWaitFor([] { return !IsFormLoaded("Closed"); }, 2000));
 }
 
 TEST_F(WindowInput, DraggingByTheBackgroundLabelsAndPictureBoxes) {
@@ -109,4 +109,4 @@ TEST_F(WindowInput, MouseMovedOverTheWindowOrAControlRaisesTheEventOnce) {
 }
 
 }  // namespace
-}  // namespace kestara::testing
+}  // namespace kestara::test

@@ -17,9 +17,9 @@
 namespace kestara {
 namespace {
 
-using fixtures::Answer;
-using fixtures::HttpServer;
-using fixtures::RecordingToolkit;
+using test::Answer;
+using test::HttpServer;
+using test::RecordingToolkit;
 
 constexpr char kAccept[] =
     "Accept: image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, "

@@ -6,20 +6,21 @@
 
 #include "tests/support/http_server.h"
 #include "tests/support/recording_toolkit.h"
+#include "toolkit/forms/main_window.h"
 #include "translate/code_page.h"
 
 namespace kestara {
 namespace {
 
-using fixtures::Answer;
-using fixtures::HttpServer;
-using fixtures::RecordingToolkit;
+using test::Answer;
+using test::HttpServer;
+using test::RecordingToolkit;
 
 constexpr char kStart[] = "wrap=\"SOFT\" name=\"o\">";
 constexpr char kEnd[] = "</textarea></p>";
 constexpr char kPrefix[] = "ue=UTF-8&keyfrom=fanyi.web&o=&action=%E7%BF%BB%E8%AF%91";
 
-Control Main(const char* name) { return Control{"MainWindow", name}; }
+Control Main(const char* name) { return Control{kMainWindow, name}; }
 
 // A page shaped like the service's answer, in UTF-8.
 std::string ResultPage(const std::string& utf8Result) {
@@ -33,24 +34,24 @@ class TranslateTest : public ::testing::Test {
  protected:
   void SetUp() override {
     toolkit().Reset();
-    toolkit().Set(Main("组合框1"), Prop::CurrentSelection, Value(0));
-    toolkit().Set(Main("编辑框2"), Prop::Text, Value(std::string("old result")));
-    toolkit().Set(Main("标签3"), Prop::Visible, Value(true));
-    toolkit().Set(Main("图片框1"), Prop::Visible, Value(true));
+    toolkit().Set(Main(main_window::kDirectionBox), Prop::CurrentSelection, Value(0));
+    toolkit().Set(Main(main_window::kResultBox), Prop::Text, Value(std::string("old result")));
+    toolkit().Set(Main(main_window::kBusyLabel), Prop::Visible, Value(true));
+    toolkit().Set(Main(main_window::kBusyPicture), Prop::Visible, Value(true));
   }
   static RecordingToolkit& toolkit() { return RecordingToolkit::Instance(); }
   void SetSource(int selection, const std::string& local) {
-    toolkit().Set(Main("组合框1"), Prop::CurrentSelection, Value(selection));
-    toolkit().Set(Main("编辑框1"), Prop::Text, Value(local));
+    toolkit().Set(Main(main_window::kDirectionBox), Prop::CurrentSelection, Value(selection));
+    toolkit().Set(Main(main_window::kSourceBox), Prop::Text, Value(local));
   }
-  std::string Result() const { return toolkit().Get(Main("编辑框2"), Prop::Text).Text(); }
+  std::string Result() const { return toolkit().Get(Main(main_window::kResultBox), Prop::Text).Text(); }
   void ExpectBusyHiddenLast() const {
     const auto& writes = toolkit().Writes();
     ASSERT_EQ(writes.size(), 3u);
-    EXPECT_EQ(writes[0].control.name, "编辑框2");
+    EXPECT_EQ(writes[0].control.name, main_window::kResultBox);
     EXPECT_EQ(writes[0].property, Prop::Text);
-    EXPECT_EQ(writes[1].control.name, "标签3");
-    EXPECT_EQ(writes[2].control.name, "图片框1");
+    EXPECT_EQ(writes[1].control.name, main_window::kBusyLabel);
+    EXPECT_EQ(writes[2].control.name, main_window::kBusyPicture);
     for (int k : {1, 2}) {
       EXPECT_EQ(writes[k].property, Prop::Visible);
       EXPECT_FALSE(writes[k].value.Flag());
@@ -152,8 +153,8 @@ TEST_F(TranslateTest, UnreachableServiceEmptiesResultAndHidesBusyControls) {
   SetSource(0, "hello");
   Translate("http://127.0.0.1:" + std::to_string(HttpServer::UnusedPort()) + "/translate");
   EXPECT_EQ(Result(), "");
-  EXPECT_FALSE(toolkit().Get(Main("标签3"), Prop::Visible).Flag());
-  EXPECT_FALSE(toolkit().Get(Main("图片框1"), Prop::Visible).Flag());
+  EXPECT_FALSE(toolkit().Get(Main(main_window::kBusyLabel), Prop::Visible).Flag());
+  EXPECT_FALSE(toolkit().Get(Main(main_window::kBusyPicture), Prop::Visible).Flag());
   ExpectBusyHiddenLast();
 }
 

@@ -1,12 +1,14 @@
 // The main window: a skinned translator with a source and a result box.
 #include "build_config.h"
 #include "app/main_window.h"
-#include "toolkit/forms/forms.h"
+#include "toolkit/forms/main_window.h"
 #include "toolkit/media.h"
 #include "translate/code_page.h"
 
 namespace kestara {
 namespace {
+
+using namespace main_window;
 
 constexpr std::uint32_t kNavy = 0x800000;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
@@ -87,7 +89,7 @@ FormDef BuildMainWindow() {
       .onFirstActivated = OnMainWindowFirstActivated,
       .onMouseMove = nullptr,
       .controls = {
-          ControlDef{.name = "标签1",
+          ControlDef{.name = kTitleLabel,
                      .kind = Kind::Label,
                      .left = 160,
                      .top = 8,
@@ -100,7 +102,7 @@ FormDef BuildMainWindow() {
                      .horizontalAlignment = 0,
                      .wordWrap = false,
                      .verticalAlignment = 1},
-          ControlDef{.name = "超级链接框1",
+          ControlDef{.name = kMakerLink,
                      .kind = Kind::HyperlinkBox,
                      .left = 160,
                      .top = 112,
@@ -109,8 +111,8 @@ FormDef BuildMainWindow() {
                      .visible = false,
                      .text = Local("Tavrilo"),
                      .linkTarget = Local(kMakerHomeUrl)},
-          CommandButton("按钮7", 344, "保 存", OnSaveClick),
-          ControlDef{.name = "通用对话框1",
+          CommandButton(kSaveButton, 344, "保 存", OnSaveClick),
+          ControlDef{.name = kFileDialog,
                      .kind = Kind::FileDialog,
                      .left = 32,
                      .top = 176,
@@ -121,9 +123,9 @@ FormDef BuildMainWindow() {
                      .dialogTitle = Local("选择一个文档"),
                      .dialogFilter = Local("*.txt|*.txt"),
                      .dialogFlags = kFileMustExist | kOverwritePrompt | kPathMustExist | kHideReadOnly},
-          CommandButton("按钮6", 509, "主 页", OnHomePageClick),
-          CommandButton("按钮5", 16, "导 入", OnImportClick),
-          ControlDef{.name = "图片框1",
+          CommandButton(kHomePageButton, 509, "主 页", OnHomePageClick),
+          CommandButton(kImportButton, 16, "导 入", OnImportClick),
+          ControlDef{.name = kBusyPicture,
                      .kind = Kind::PictureBox,
                      .left = 230,
                      .top = 140,
@@ -133,7 +135,7 @@ FormDef BuildMainWindow() {
                      .picture = Media("busy.gif"),
                      .border = false,
                      .animate = true},
-          ControlDef{.name = "标签3",
+          ControlDef{.name = kBusyLabel,
                      .kind = Kind::Label,
                      .left = 144,
                      .top = 85,
@@ -147,18 +149,18 @@ FormDef BuildMainWindow() {
                      .border = true,
                      .horizontalAlignment = 1,
                      .wordWrap = true},
-          CommandButton("按钮4", 426, "复 制", OnCopyClick),
-          TextBox("编辑框2", 267, 162),
-          PanelCaption("标签2", 244, " 翻译结果:"),
-          CommandButton("按钮3", 180, "清 空", OnClearClick),
-          CommandButton("按钮2", 98, "粘 贴", OnPasteClick),
+          CommandButton(kCopyButton, 426, "复 制", OnCopyClick),
+          TextBox(kResultBox, 267, 162),
+          PanelCaption(kResultCaption, 244, " 翻译结果:"),
+          CommandButton(kClearButton, 180, "清 空", OnClearClick),
+          CommandButton(kPasteButton, 98, "粘 贴", OnPasteClick),
           [] {
-            ControlDef translate = CommandButton("按钮1", 262, "翻译", OnTranslateClick);
+            ControlDef translate = CommandButton(kTranslateButton, 262, "翻译", OnTranslateClick);
             translate.defaultButton = true;
             return translate;
           }(),
           // Hidden below the bottom edge: every translation uses its first item.
-          ControlDef{.name = "组合框1",
+          ControlDef{.name = kDirectionBox,
                      .kind = Kind::ComboBox,
                      .left = 312,
                      .top = 515,
@@ -170,12 +172,12 @@ FormDef BuildMainWindow() {
                      .backColour = kWhite,
                      .items = {Local("中英文自动检测"), Local("英语 → 中文"), Local("中文 → 英语")},
                      .selection = 0},
-          TextBox("编辑框1", 63, 142),
-          PanelCaption("标签4", 40, " 原始内容:"),
-          TitleGlyph("图形按钮3", 498, 26, "main_minimise.bmp", "main_minimise_hover.bmp", nullptr),
-          TitleGlyph("图形按钮2", 524, 26, "main_maximise.bmp", "main_maximise_hover.bmp",
+          TextBox(kSourceBox, 63, 142),
+          PanelCaption(kSourceCaption, 40, " 原始内容:"),
+          TitleGlyph(kMinimiseGlyph, 498, 26, "main_minimise.bmp", "main_minimise_hover.bmp", nullptr),
+          TitleGlyph(kHomeGlyph, 524, 26, "main_maximise.bmp", "main_maximise_hover.bmp",
                      OnHomeGlyphClick),
-          TitleGlyph("图形按钮1", 550, 44, "main_close.bmp", "main_close_hover.bmp", OnCloseClick),
+          TitleGlyph(kCloseGlyph, 550, 44, "main_close.bmp", "main_close_hover.bmp", OnCloseClick),
       }};
 }
 

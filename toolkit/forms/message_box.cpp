@@ -1,11 +1,13 @@
 // The timed message box.
 #include "popups/message_box.h"
-#include "toolkit/forms/forms.h"
+#include "toolkit/forms/message_box.h"
 #include "toolkit/media.h"
 #include "translate/code_page.h"
 
 namespace kestara {
 namespace {
+
+using namespace message_box;
 
 FormDef BuildMessageBox() {
   return FormDef{
@@ -23,11 +25,11 @@ FormDef BuildMessageBox() {
       .onFirstActivated = OnMessageBoxFirstActivated,
       .onMouseMove = nullptr,
       .controls = {
-          ControlDef{.name = "时钟1",
+          ControlDef{.name = kCloseTimer,
                      .kind = Kind::Timer,
                      .period = 0,
                      .onTimer = OnMessageBoxTimerTick},
-          ControlDef{.name = "标题内容",
+          ControlDef{.name = kTitle,
                      .kind = Kind::Label,
                      .left = 6,
                      .top = 3,
@@ -40,7 +42,7 @@ FormDef BuildMessageBox() {
                      .wordWrap = false,
                      .verticalAlignment = 1},
           // Its grey is the body colour of the background picture.
-          ControlDef{.name = "信息内容",
+          ControlDef{.name = kText,
                      .kind = Kind::Label,
                      .left = 55,
                      .top = 32,
@@ -52,7 +54,7 @@ FormDef BuildMessageBox() {
                      .horizontalAlignment = 0,
                      .wordWrap = false,
                      .verticalAlignment = 1},
-          ControlDef{.name = "图形按钮2",
+          ControlDef{.name = kCloseGlyph,
                      .kind = Kind::PictureButton,
                      .left = 303,
                      .top = 1,
@@ -61,7 +63,7 @@ FormDef BuildMessageBox() {
                      .images = {Media("msgbox_close.gif"), Media("msgbox_close_hover.gif"), Bytes(),
                                 Bytes()},
                      .onClick = OnMessageBoxCloseClick},
-          ControlDef{.name = "图形按钮1",
+          ControlDef{.name = kOkGlyph,
                      .kind = Kind::PictureButton,
                      .left = 139,
                      .top = 91,

@@ -1,12 +1,14 @@
 // The slide-up notification popup.
 #include "build_config.h"
 #include "popups/notification.h"
-#include "toolkit/forms/forms.h"
+#include "toolkit/forms/popup.h"
 #include "toolkit/media.h"
 #include "translate/code_page.h"
 
 namespace kestara {
 namespace {
+
+using namespace popup;
 
 ControlDef Timer(const char* name, Handler onTick) {
   return ControlDef{.name = name, .kind = Kind::Timer, .period = 0, .onTimer = onTick};
@@ -43,9 +45,9 @@ FormDef BuildPopup() {
       .onFirstActivated = nullptr,
       .onMouseMove = OnNotificationMouseMoved,
       .controls = {
-          Timer("自动关闭", OnAutoCloseTick),
-          Timer("时钟4", OnFadeOutTick),
-          ControlDef{.name = "公告内容",
+          Timer(kAutoCloseTimer, OnAutoCloseTick),
+          Timer(kFadeOutTimer, OnFadeOutTick),
+          ControlDef{.name = kContent,
                      .kind = Kind::Label,
                      .left = 13,
                      .top = 32,
@@ -62,7 +64,7 @@ FormDef BuildPopup() {
                      .border = false,
                      .horizontalAlignment = 0,
                      .wordWrap = true},
-          ControlDef{.name = "标签2",
+          ControlDef{.name = kContentBackground,
                      .kind = Kind::Label,
                      .left = 8,
                      .top = 28,
@@ -72,7 +74,7 @@ FormDef BuildPopup() {
                      .font = songTi14,
                      .border = false,
                      .wordWrap = true},
-          ControlDef{.name = "网址",
+          ControlDef{.name = kLink,
                      .kind = Kind::HyperlinkBox,
                      .left = 24,
                      .top = 216,
@@ -81,7 +83,7 @@ FormDef BuildPopup() {
                      .visible = false,
                      .text = Local("Tavrilo"),
                      .linkTarget = Local(kMakerHomeUrl)},
-          ControlDef{.name = "标题内容",
+          ControlDef{.name = kTitle,
                      .kind = Kind::Label,
                      .left = 30,
                      .top = 5,
@@ -96,16 +98,16 @@ FormDef BuildPopup() {
                      .horizontalAlignment = 0,
                      .wordWrap = false,
                      .verticalAlignment = 1},
-          Timer("时钟2", OnStartDelayTick),
-          Timer("时钟3", OnBlinkTick),
-          Timer("时钟1", OnRiseTick),
-          PictureButton("关闭", 176, 218, 80, 25, "popup_close_button.gif",
+          Timer(kStartDelayTimer, OnStartDelayTick),
+          Timer(kBlinkTimer, OnBlinkTick),
+          Timer(kRiseTimer, OnRiseTick),
+          PictureButton(kCloseButton, 176, 218, 80, 25, "popup_close_button.gif",
                         "popup_close_button_hover.gif", OnNotificationCloseClick),
-          PictureButton("查看", 80, 218, 80, 25, "popup_view_button.gif",
+          PictureButton(kViewButton, 80, 218, 80, 25, "popup_view_button.gif",
                         "popup_view_button_hover.gif", OnNotificationViewClick),
-          PictureButton("图形按钮3", 249, 1, 25, 17, "popup_minimise.gif",
+          PictureButton(kDropGlyph, 249, 1, 25, 17, "popup_minimise.gif",
                         "popup_minimise_hover.gif", OnNotificationDropClick),
-          PictureButton("图形按钮1", 274, 1, 43, 17, "popup_close.gif", "popup_close_hover.gif",
+          PictureButton(kCloseGlyph, 274, 1, 43, 17, "popup_close.gif", "popup_close_hover.gif",
                         OnNotificationCloseGlyphClick),
       }};
 }

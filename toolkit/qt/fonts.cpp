@@ -19,6 +19,10 @@ const QString& CjkFallback() {
 
 QString DefaultFace() { return QString::fromUtf8("宋体"); }
 
+// n / d rounded to nearest, halves up; n >= 0, d > 0. Points and pixels
+// are 72 and 96 to the inch.
+int DivideRounded(int n, int d) { return (n + d / 2) / d; }
+
 void SetFace(QFont& font, const QString& face) {
   font.setFamilies(QStringList{face.isEmpty() ? DefaultFace() : face, CjkFallback()});
 }
@@ -41,13 +45,13 @@ QFont FontFromDef(const FontDef& def) {
 }
 
 int FontSizeInPoints(const QFont& font) {
-  if (font.pixelSize() > 0) return static_cast<int>(std::lround(font.pixelSize() * 72.0 / 96.0));
+  if (font.pixelSize() > 0) return DivideRounded(font.pixelSize() * 3, 4);
   return static_cast<int>(std::lround(font.pointSizeF()));
 }
 
 QFont WithSizeInPoints(QFont font, int points) {
   if (points <= 0) return font;
-  font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
+  font.setPixelSize(DivideRounded(points * 4, 3));
   return font;
 }
 
