@@ -33,14 +33,14 @@ class DelayTest : public ::testing::Test {
     g_events.clear();
     g_clock.start();
     FormDef form = PlainForm("delay_test", 200, 100, SolidPicture(200, 100, Qt::gray));
-    ControlDef button = test::MakeControl("按钮1", Kind::Button, 50, 30, 100, 40, "click");
+    ControlDef button = test::MakeControl("按钮甲", Kind::Button, 50, 30, 100, 40, "click");
     button.onClick = [] { Note("click"); };
     form.controls.push_back(button);
     ControlDef timer;
-    timer.name = "时钟1";
+    timer.name = "时钟甲";
     timer.kind = Kind::Timer;
     timer.onTimer = [] {
-      SetProp(Control{"delay_test", "时钟1"}, Prop::TimerPeriod, 0);
+      SetProp(Control{"delay_test", "时钟甲"}, Prop::TimerPeriod, 0);
       Note("inner start");
       Delay(300);
       Note("inner end");
@@ -56,7 +56,7 @@ class DelayTest : public ::testing::Test {
 };
 
 TEST_F(DelayTest, ClickDuringTheWaitIsHandledAndTheWaitKeepsItsDueTime) {
-  const QPoint button = ScreenPositionOf(Control{"delay_test", "按钮1"}) + QPoint(50, 20);
+  const QPoint button = ScreenPositionOf(Control{"delay_test", "按钮甲"}) + QPoint(50, 20);
   // The click arrives from outside, 400 ms into a 1000 ms wait.
   QProcess clicker;
   clicker.start("sh", {"-c", QString("sleep 0.4; xdotool mousemove %1 %2 click 1").arg(button.x()).arg(button.y())});
@@ -74,7 +74,7 @@ TEST_F(DelayTest, ClickDuringTheWaitIsHandledAndTheWaitKeepsItsDueTime) {
 }
 
 TEST_F(DelayTest, NestedDelayEndsFirstAndTheOuterOneGoesOn) {
-  SetProp(Control{"delay_test", "时钟1"}, Prop::TimerPeriod, 100);
+  SetProp(Control{"delay_test", "时钟甲"}, Prop::TimerPeriod, 100);
   const qint64 start = g_clock.elapsed();
   Delay(600);
   const qint64 end = g_clock.elapsed();

@@ -88,7 +88,7 @@ class OpacityTest : public ::testing::Test {
   void SetUp() override {
     form_ = PlainForm("opacity_test", 160, 90, SolidPicture(160, 90, Qt::green));
     ControlDef timer;
-    timer.name = "时钟1";
+    timer.name = "时钟甲";
     timer.kind = Kind::Timer;
     timer.onTimer = [] {
       if (interfere) {
@@ -182,10 +182,10 @@ TEST_F(OpacityTest, FadeInEndsOpaqueWhateverHandlersDid) {
   OpacitySpy spy(xwindow_);
   ASSERT_TRUE(spy.Listening(window_));
   interfere = true;
-  SetProp(Control{"opacity_test", "时钟1"}, Prop::TimerPeriod, 70);
+  SetProp(Control{"opacity_test", "时钟甲"}, Prop::TimerPeriod, 70);
   FadeIn(window_);
   interfere = false;
-  SetProp(Control{"opacity_test", "时钟1"}, Prop::TimerPeriod, 0);
+  SetProp(Control{"opacity_test", "时钟甲"}, Prop::TimerPeriod, 0);
   const std::vector<long long> changes = spy.Changes();
   ASSERT_FALSE(changes.empty());
   EXPECT_EQ(changes.back(), 0xFFFFFFFFLL);
@@ -229,10 +229,10 @@ class FadeOutTest : public ::testing::Test {
 void FadeOutProgram(bool nested) {
   FormDef form = PlainForm("fade_out", 120, 60, SolidPicture(120, 60, Qt::yellow));
   ControlDef timer;
-  timer.name = "时钟1";
+  timer.name = "时钟甲";
   timer.kind = Kind::Timer;
   timer.onTimer = [] {
-    SetProp(Control{"fade_out", "时钟1"}, Prop::TimerPeriod, 0);
+    SetProp(Control{"fade_out", "时钟甲"}, Prop::TimerPeriod, 0);
     Log("second fade-out");
     FadeOutAndExit(WindowOf("fade_out"));
   };
@@ -240,7 +240,7 @@ void FadeOutProgram(bool nested) {
   SetExitHandler([] { Log("exit handler"); });
   LoadForm(form);
   if (nested) {
-    SetProp(Control{"fade_out", "时钟1"}, Prop::TimerPeriod, 300);
+    SetProp(Control{"fade_out", "时钟甲"}, Prop::TimerPeriod, 300);
   }
   FadeOutAndExit(WindowOf("fade_out"));
   Log("after the fade-out");

@@ -15,7 +15,7 @@ class SnapshotTest : public ::testing::Test {
  protected:
   void SetUp() override {
     FormDef split = PlainForm("split", 300, 200, SplitPicture(300, 200));
-    split.controls.push_back(LabelAt("标签1", 200, 20, 80, 24));
+    split.controls.push_back(LabelAt("标签甲", 200, 20, 80, 24));
     LoadForm(split);
     FormDef cover = PlainForm("cover", 40, 30, SolidPicture(40, 30, Qt::green));
     cover.alwaysOnTop = true;
@@ -28,7 +28,7 @@ class SnapshotTest : public ::testing::Test {
     PumpEvents();
   }
   Control split_ = WindowOf("split");
-  Control label_{"split", "标签1"};
+  Control label_{"split", "标签甲"};
 };
 
 TEST_F(SnapshotTest, PictureOfWhatTheScreenShows) {

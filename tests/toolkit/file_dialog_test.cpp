@@ -76,7 +76,7 @@ void DismissTheWarning(bool& seen) {
 
 FormDef DialogForm() {
   FormDef form = MakeForm("Dialogs");
-  ControlDef dialog = MakeControl("通用对话框1", Kind::FileDialog);
+  ControlDef dialog = MakeControl("通用对话框甲", Kind::FileDialog);
   dialog.dialogTitle = Local("选择一个文档");
   dialog.dialogFilter = "*.txt|*.txt";
   dialog.dialogFlags = kFileMustExist | kOverwritePrompt | kPathMustExist | kHideReadOnly;
@@ -94,7 +94,7 @@ class FileDialogs : public ToolkitTest {
   std::string PathIn(const QString& name) const { return FromQt(QDir::toNativeSeparators(folder_.filePath(name))); }
 
   QTemporaryDir folder_;
-  const Control dialog_{"Dialogs", "通用对话框1"};
+  const Control dialog_{"Dialogs", "通用对话框甲"};
 };
 
 TEST_F(FileDialogs, OpenConfirmedGivesTheChosenExistingFile) {

@@ -17,30 +17,30 @@ FormDef EveryKindForm() {
   form.onCreated = +[] { Log().push_back("created"); };
   form.onFirstActivated = +[] { Log().push_back("activated"); };
 
-  ControlDef label = MakeControl("标签1", Kind::Label, 10, 10, 100, 30);
+  ControlDef label = MakeControl("标签甲", Kind::Label, 10, 10, 100, 30);
   label.text = Local("原始内容");
-  ControlDef edit = MakeControl("编辑框1", Kind::EditBox, 20, 20, 100, 40);  // overlaps the label, lies below
+  ControlDef edit = MakeControl("编辑框甲", Kind::EditBox, 20, 20, 100, 40);  // overlaps the label, lies below
   edit.text = "first\r\nsecond";
-  ControlDef button = MakeControl("按钮1", Kind::Button, 150, 10, 75, 25);
+  ControlDef button = MakeControl("按钮甲", Kind::Button, 150, 10, 75, 25);
   button.text = Local("翻译");
   button.defaultButton = true;
   button.onClick = +[] { Log().push_back("button"); };
-  ControlDef combo = MakeControl("组合框1", Kind::ComboBox, 150, 50, 100, 20);
+  ControlDef combo = MakeControl("组合框甲", Kind::ComboBox, 150, 50, 100, 20);
   combo.items = {Local("中英文自动检测"), Local("英语 → 中文")};
   combo.selection = 1;
   combo.visible = false;
-  ControlDef box = MakeControl("图片框1", Kind::PictureBox, 10, 100, 20, 20);
-  ControlDef link = MakeControl("网址", Kind::HyperlinkBox, 10, 130, 40, 20);
+  ControlDef box = MakeControl("图片框甲", Kind::PictureBox, 10, 100, 20, 20);
+  ControlDef link = MakeControl("链接地址", Kind::HyperlinkBox, 10, 130, 40, 20);
   link.text = "Tavrilo";
   link.linkTarget = "http://example.org/";
   link.visible = false;
-  ControlDef dialog = MakeControl("通用对话框1", Kind::FileDialog);
+  ControlDef dialog = MakeControl("通用对话框甲", Kind::FileDialog);
   dialog.dialogType = 1;
   dialog.dialogTitle = Local("选择一个文档");
-  ControlDef timer = MakeControl("时钟1", Kind::Timer);
+  ControlDef timer = MakeControl("时钟甲", Kind::Timer);
   timer.period = 20;  // ignored: every timer is stopped at load
   timer.onTimer = +[] { Log().push_back("tick"); };
-  ControlDef picture = MakeControl("图形按钮1", Kind::PictureButton, 260, 0, 40, 18);
+  ControlDef picture = MakeControl("图形按钮甲", Kind::PictureButton, 260, 0, 40, 18);
   form.controls = {label, edit, button, combo, box, link, dialog, timer, picture};
   return form;
 }
@@ -49,8 +49,8 @@ using FormLoading = ToolkitTest;
 
 TEST_F(FormLoading, BuildsEveryControlWithItsSettings) {
   Load(EveryKindForm());
-  const Control label{"Every", "标签1"}, edit{"Every", "编辑框1"}, button{"Every", "按钮1"},
-      combo{"Every", "组合框1"}, link{"Every", "网址"}, dialog{"Every", "通用对话框1"}, timer{"Every", "时钟1"};
+  const Control label{"Every", "标签甲"}, edit{"Every", "编辑框甲"}, button{"Every", "按钮甲"},
+      combo{"Every", "组合框甲"}, link{"Every", "链接地址"}, dialog{"Every", "通用对话框甲"}, timer{"Every", "时钟甲"};
 
   EXPECT_EQ(GetProp(label, Prop::Text).Text(), Local("原始内容"));
   EXPECT_EQ(GetProp(edit, Prop::Text).Text(), "first\r\nsecond");
@@ -65,8 +65,8 @@ TEST_F(FormLoading, BuildsEveryControlWithItsSettings) {
   EXPECT_EQ(GetProp(WindowOf("Every"), Prop::Text).Text(), Local("信息框"));
 
   struct Place { const char* name; int left, top, width, height; };
-  for (const Place& place : {Place{"标签1", 10, 10, 100, 30}, Place{"按钮1", 150, 10, 75, 25},
-                             Place{"图形按钮1", 260, 0, 40, 18}}) {
+  for (const Place& place : {Place{"标签甲", 10, 10, 100, 30}, Place{"按钮甲", 150, 10, 75, 25},
+                             Place{"图形按钮甲", 260, 0, 40, 18}}) {
     SCOPED_TRACE(place.name);
     const Control control{"Every", place.name};
     EXPECT_EQ(GetProp(control, Prop::Left).Number(), place.left);
@@ -83,7 +83,7 @@ TEST_F(FormLoading, BuildsEveryControlWithItsSettings) {
 
   // Windows and visual controls have distinct handles; timers and dialogs none.
   std::vector<Handle> handles;
-  for (const char* name : {"", "标签1", "编辑框1", "按钮1", "组合框1", "图片框1", "网址", "图形按钮1"}) {
+  for (const char* name : {"", "标签甲", "编辑框甲", "按钮甲", "组合框甲", "图片框甲", "链接地址", "图形按钮甲"}) {
     const Handle handle = WindowHandle(Control{"Every", name});
     EXPECT_NE(handle, 0u) << name;
     handles.push_back(handle);
@@ -136,14 +136,14 @@ TEST_F(FormLoading, CreatedAndFirstActivationRunOnceAndReloadOnlyBringsForward) 
   Load(MakeForm("Other"));
   ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == WidgetOf(WindowOf("Other")); }, 2000));
   const Handle before = WindowHandle(WindowOf("Every"));
-  SetProp(Control{"Every", "编辑框1"}, Prop::Text, "kept");
+  SetProp(Control{"Every", "编辑框甲"}, Prop::Text, "kept");
   LoadForm(EveryKindForm());
   ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == WidgetOf(WindowOf("Every")); }, 2000));
   QTest::qWait(50);
   EXPECT_EQ(Count("created"), 1);
   EXPECT_EQ(Count("activated"), 1);
   EXPECT_EQ(WindowHandle(WindowOf("Every")), before);
-  EXPECT_EQ(GetProp(Control{"Every", "编辑框1"}, Prop::Text).Text(), "kept");
+  EXPECT_EQ(GetProp(Control{"Every", "编辑框甲"}, Prop::Text).Text(), "kept");
 }
 
 TEST_F(FormLoading, ShownOnlyWhenTheDefinitionAndTheCreatedHandlerAgree) {
@@ -182,9 +182,9 @@ TEST_F(FormLoading, ModalWindowBlocksTheOthersUntilDestroyed) {
 TEST_F(FormLoading, DestroyIsQueuedThenForgetsEverything) {
   Load(EveryKindForm());
   Load(MakeForm("Keeper"));
-  const Control timer{"Every", "时钟1"};
+  const Control timer{"Every", "时钟甲"};
   SetProp(timer, Prop::TimerPeriod, 10);
-  const Handle labelHandle = WindowHandle(Control{"Every", "标签1"});
+  const Handle labelHandle = WindowHandle(Control{"Every", "标签甲"});
   QPointer<QWidget> window = WidgetOf(WindowOf("Every"));
 
   DestroyForm("Every");
@@ -227,8 +227,8 @@ void DestroyOwnWindowAndCarryOn() {
   DestroyForm("SelfDestroy");
   PumpEvents();
   Log().push_back(IsFormLoaded("SelfDestroy") ? "still loaded" : "gone");
-  SetProp(Control{"SelfDestroy", "标签1"}, Prop::Text, "late");
-  Log().push_back(GetProp(Control{"SelfDestroy", "标签1"}, Prop::Text).Text().empty() ? "empty" : "text");
+  SetProp(Control{"SelfDestroy", "标签甲"}, Prop::Text, "late");
+  Log().push_back(GetProp(Control{"SelfDestroy", "标签甲"}, Prop::Text).Text().empty() ? "empty" : "text");
   Log().push_back(g_ownButton.isNull() ? "deleted" : "alive");
   LoadForm(MakeForm("Replacement"));
   PumpEvents();
@@ -237,13 +237,13 @@ void DestroyOwnWindowAndCarryOn() {
 TEST_F(FormLoading, HandlerDestroyingItsOwnWindowInsideAPump) {
   Load(MakeForm("Keeper"));
   FormDef form = MakeForm("SelfDestroy");
-  ControlDef label = MakeControl("标签1", Kind::Label);
-  ControlDef button = MakeControl("图形按钮1", Kind::PictureButton, 50, 50, 30, 20);
+  ControlDef label = MakeControl("标签甲", Kind::Label);
+  ControlDef button = MakeControl("图形按钮甲", Kind::PictureButton, 50, 50, 30, 20);
   button.onClick = &DestroyOwnWindowAndCarryOn;
   form.controls = {label, button};
   Load(form);
 
-  QWidget* widget = WidgetOf(Control{"SelfDestroy", "图形按钮1"});
+  QWidget* widget = WidgetOf(Control{"SelfDestroy", "图形按钮甲"});
   ASSERT_NE(widget, nullptr);
   g_ownButton = widget;
   SendMouse(widget, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);

@@ -42,7 +42,7 @@ class PictureButtons : public ToolkitTest {
   void SetUp() override {
     ToolkitTest::SetUp();
     FormDef form = MakeForm("Buttons", 100, 60);
-    ControlDef button = MakeControl("图形按钮1", Kind::PictureButton, 0, 0, 20, 10);
+    ControlDef button = MakeControl("图形按钮甲", Kind::PictureButton, 0, 0, 20, 10);
     button.images[kNormalImage] = SolidPicture(Qt::red, 20, 10);
     button.images[kHoverImage] = SolidPicture(Qt::green, 20, 10);
     button.onClick = +[] { Log().push_back("click"); };
@@ -51,11 +51,11 @@ class PictureButtons : public ToolkitTest {
     plain.images[kDisabledImage] = SolidPicture(Qt::blue, 10, 5);
     form.controls = {button, plain};
     Load(form);
-    button_ = dynamic_cast<PictureButton*>(WidgetOf(Control{"Buttons", "图形按钮1"}));
+    button_ = dynamic_cast<PictureButton*>(WidgetOf(Control{"Buttons", "图形按钮甲"}));
     ASSERT_NE(button_, nullptr);
   }
 
-  QColor Shown(const char* name = "图形按钮1", QPoint at = QPoint(2, 2)) {
+  QColor Shown(const char* name = "图形按钮甲", QPoint at = QPoint(2, 2)) {
     return WidgetOf(Control{"Buttons", name})->grab().toImage().pixelColor(at);
   }
 
@@ -95,7 +95,7 @@ TEST_F(PictureButtons, ImagesFollowTheState) {
   Apply(button_, {Step::Release, kInside});
 
   // Disabled: its own image, or the normal one; and no click.
-  SetProp(Control{"Buttons", "图形按钮1"}, Prop::Disabled, true);
+  SetProp(Control{"Buttons", "图形按钮甲"}, Prop::Disabled, true);
   EXPECT_EQ(Shown(), QColor(Qt::red));
   Log().clear();
   Apply(button_, {Step::Press, kInside});

@@ -105,12 +105,12 @@ int InkPixels(const Control& control, QRect area = QRect()) {
 
 TEST_F(Painting, LabelTextChineseWrappingAndAlignment) {
   FormDef form = MakeForm("Text", 300, 200);
-  ControlDef label = MakeControl("信息内容", Kind::Label, 0, 0, 120, 60);
+  ControlDef label = MakeControl("说明文字", Kind::Label, 0, 0, 120, 60);
   label.backColour = 0xFFFFFF;
   label.font = FontDef{Local("宋体-PUA"), -14};
   form.controls = {label};
   Load(form);
-  const Control control{"Text", "信息内容"};
+  const Control control{"Text", "说明文字"};
 
   // Chinese glyphs come out, not nothing.
   SetProp(control, Prop::Text, Local("翻译"));

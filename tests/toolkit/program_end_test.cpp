@@ -21,13 +21,13 @@ void CountedExitHandler() {
 // A timer on a window whose tick handler is the case's action.
 FormDef TickingForm(const std::string& name, Handler tick) {
   FormDef form = MakeForm(name);
-  ControlDef timer = MakeControl("时钟1", Kind::Timer);
+  ControlDef timer = MakeControl("时钟甲", Kind::Timer);
   timer.onTimer = tick;
   form.controls = {timer};
   return form;
 }
 
-void StartTicking(const std::string& name) { SetProp(Control{name, "时钟1"}, Prop::TimerPeriod, 10); }
+void StartTicking(const std::string& name) { SetProp(Control{name, "时钟甲"}, Prop::TimerPeriod, 10); }
 
 const auto kOnce = AllOf(HasSubstr("exit handler 1"), Not(HasSubstr("exit handler 2")));
 
@@ -56,7 +56,7 @@ TEST(ProgramEnd, TheLoopReturnsWhenTheLastWindowCloses) {
         LoadForm(TickingForm("Main", +[] { DestroyForm("Main"); }));
         LoadForm(tool);
         StartTicking("NoTaskbar");
-        SetProp(Control{"Main", "时钟1"}, Prop::TimerPeriod, 150);
+        SetProp(Control{"Main", "时钟甲"}, Prop::TimerPeriod, 150);
         const int code = RunEventLoop();
         std::fprintf(stderr, "loop returned %d, loaded %d\n", code, IsFormLoaded("Main") || IsFormLoaded("NoTaskbar"));
         // A later ExitProgram does not run the handler again.
@@ -70,7 +70,7 @@ TEST(ProgramEnd, LastWindowClosedInsideANestedPumpEndsTheProgram) {
       {
         SetExitHandler(&CountedExitHandler);
         LoadForm(TickingForm("Fading", +[] {
-          SetProp(Control{"Fading", "时钟1"}, Prop::TimerPeriod, 0);
+          SetProp(Control{"Fading", "时钟甲"}, Prop::TimerPeriod, 0);
           DestroyForm("Fading");  // as Esc during a fade would
           QTest::qWait(2000);
           std::fprintf(stderr, "handler resumed\n");

@@ -14,18 +14,18 @@ namespace {
 
 FormDef PropsForm() {
   FormDef form = MakeForm("Props", 320, 200);
-  ControlDef label = MakeControl("标签1", Kind::Label, 0, 0, 100, 20);
-  ControlDef edit = MakeControl("编辑框1", Kind::EditBox, 0, 30, 200, 80);
-  ControlDef button = MakeControl("按钮1", Kind::Button, 210, 0, 75, 25);
-  ControlDef combo = MakeControl("组合框1", Kind::ComboBox, 210, 40, 100, 20);
+  ControlDef label = MakeControl("标签甲", Kind::Label, 0, 0, 100, 20);
+  ControlDef edit = MakeControl("编辑框甲", Kind::EditBox, 0, 30, 200, 80);
+  ControlDef button = MakeControl("按钮甲", Kind::Button, 210, 0, 75, 25);
+  ControlDef combo = MakeControl("组合框甲", Kind::ComboBox, 210, 40, 100, 20);
   combo.items = {"a", "b", "c"};
   combo.selection = 0;
-  ControlDef link = MakeControl("网址", Kind::HyperlinkBox, 210, 70, 40, 20);
-  ControlDef dialog = MakeControl("通用对话框1", Kind::FileDialog);
-  ControlDef timer = MakeControl("时钟1", Kind::Timer);
+  ControlDef link = MakeControl("链接地址", Kind::HyperlinkBox, 210, 70, 40, 20);
+  ControlDef dialog = MakeControl("通用对话框甲", Kind::FileDialog);
+  ControlDef timer = MakeControl("时钟甲", Kind::Timer);
   timer.onTimer = +[] { Log().push_back("tick"); };
-  ControlDef picture = MakeControl("图形按钮1", Kind::PictureButton, 290, 0, 20, 20);
-  ControlDef box = MakeControl("图片框1", Kind::PictureBox, 0, 120, 20, 20);
+  ControlDef picture = MakeControl("图形按钮甲", Kind::PictureButton, 290, 0, 20, 20);
+  ControlDef box = MakeControl("图片框甲", Kind::PictureBox, 0, 120, 20, 20);
   form.controls = {label, edit, button, combo, link, dialog, timer, picture, box};
   return form;
 }
@@ -34,7 +34,7 @@ using Properties = ToolkitTest;
 
 TEST_F(Properties, MissingWindowsAndControlsAreHarmless) {
   Load(PropsForm());
-  const Control missing[] = {WindowOf("NoSuchForm"), Control{"NoSuchForm", "标签1"}, Control{"Props", "没有"}};
+  const Control missing[] = {WindowOf("NoSuchForm"), Control{"NoSuchForm", "标签甲"}, Control{"Props", "没有"}};
   const Prop all[] = {Prop::Left, Prop::Top, Prop::Width, Prop::Height, Prop::Visible, Prop::Disabled,
                       Prop::Text, Prop::TimerPeriod, Prop::DialogType, Prop::FileName, Prop::LinkTarget,
                       Prop::Font, Prop::TextColor, Prop::BackgroundPicture, Prop::CurrentSelection,
@@ -63,20 +63,20 @@ TEST_F(Properties, APropertyAKindLacksReadsNothingAndIgnoresWrites) {
   Load(PropsForm());
   struct Case { const char* control; Prop property; Value written; };
   const Case cases[] = {
-      {"时钟1", Prop::Text, Value("text")},
-      {"时钟1", Prop::Left, Value(5)},
-      {"时钟1", Prop::Visible, Value(true)},
-      {"通用对话框1", Prop::TimerPeriod, Value(100)},
-      {"标签1", Prop::TimerPeriod, Value(100)},
-      {"标签1", Prop::CurrentSelection, Value(1)},
-      {"编辑框1", Prop::LinkTarget, Value("http://x/")},
-      {"按钮1", Prop::WordWrap, Value(true)},
-      {"图形按钮1", Prop::Text, Value("text")},
-      {"图形按钮1", Prop::TextColor, Value(0x123456)},
-      {"图片框1", Prop::BackgroundPicture, Value("bytes")},
-      {"组合框1", Prop::FileName, Value("name")},
-      {"网址", Prop::DialogType, Value(1)},
-      {"标签1", Prop::AlwaysOnTop, Value(true)},
+      {"时钟甲", Prop::Text, Value("text")},
+      {"时钟甲", Prop::Left, Value(5)},
+      {"时钟甲", Prop::Visible, Value(true)},
+      {"通用对话框甲", Prop::TimerPeriod, Value(100)},
+      {"标签甲", Prop::TimerPeriod, Value(100)},
+      {"标签甲", Prop::CurrentSelection, Value(1)},
+      {"编辑框甲", Prop::LinkTarget, Value("http://x/")},
+      {"按钮甲", Prop::WordWrap, Value(true)},
+      {"图形按钮甲", Prop::Text, Value("text")},
+      {"图形按钮甲", Prop::TextColor, Value(0x123456)},
+      {"图片框甲", Prop::BackgroundPicture, Value("bytes")},
+      {"组合框甲", Prop::FileName, Value("name")},
+      {"链接地址", Prop::DialogType, Value(1)},
+      {"标签甲", Prop::AlwaysOnTop, Value(true)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.control);
@@ -100,24 +100,24 @@ TEST_F(Properties, WrittenValuesReadBack) {
       {"", Prop::Height, Value(150)},
       {"", Prop::Text, Value(Local("信息框"))},
       {"", Prop::Disabled, Value(true)},
-      {"标签1", Prop::Left, Value(7)},
-      {"标签1", Prop::Top, Value(-3)},
-      {"标签1", Prop::Width, Value(90)},
-      {"标签1", Prop::Height, Value(15)},
-      {"标签1", Prop::Visible, Value(false)},
-      {"标签1", Prop::Text, Value(Local("正在翻译中中,请稍候 & more"))},
-      {"标签1", Prop::TextColor, Value(0x800000)},
-      {"标签1", Prop::HorizontalAlignment, Value(2)},
-      {"标签1", Prop::WordWrap, Value(true)},
-      {"编辑框1", Prop::Disabled, Value(true)},
-      {"编辑框1", Prop::TextColor, Value(0x0000FF)},
-      {"按钮1", Prop::Text, Value(Local("保 存"))},
-      {"组合框1", Prop::CurrentSelection, Value(2)},
-      {"网址", Prop::LinkTarget, Value("http://forum.example/")},
-      {"网址", Prop::Text, Value("Tavrilo")},
-      {"通用对话框1", Prop::DialogType, Value(1)},
-      {"通用对话框1", Prop::FileName, Value(Local("翻译结果"))},
-      {"时钟1", Prop::TimerPeriod, Value(60000)},
+      {"标签甲", Prop::Left, Value(7)},
+      {"标签甲", Prop::Top, Value(-3)},
+      {"标签甲", Prop::Width, Value(90)},
+      {"标签甲", Prop::Height, Value(15)},
+      {"标签甲", Prop::Visible, Value(false)},
+      {"标签甲", Prop::Text, Value(Local("正在翻译中中,请稍候 & more"))},
+      {"标签甲", Prop::TextColor, Value(0x800000)},
+      {"标签甲", Prop::HorizontalAlignment, Value(2)},
+      {"标签甲", Prop::WordWrap, Value(true)},
+      {"编辑框甲", Prop::Disabled, Value(true)},
+      {"编辑框甲", Prop::TextColor, Value(0x0000FF)},
+      {"按钮甲", Prop::Text, Value(Local("保 存"))},
+      {"组合框甲", Prop::CurrentSelection, Value(2)},
+      {"链接地址", Prop::LinkTarget, Value("http://forum.example/")},
+      {"链接地址", Prop::Text, Value("Tavrilo")},
+      {"通用对话框甲", Prop::DialogType, Value(1)},
+      {"通用对话框甲", Prop::FileName, Value(Local("翻译结果"))},
+      {"时钟甲", Prop::TimerPeriod, Value(60000)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.control) + " " + std::to_string(static_cast<int>(c.property)));
@@ -138,22 +138,22 @@ TEST_F(Properties, ChineseLocalTextReachesTheWidgetsAsUnicode) {
   ASSERT_NE(local, "中文 → 英语");  // really local bytes, not UTF-8
   const QString unicode = QString::fromUtf8("中文 → 英语");
 
-  SetProp(Control{"Props", "按钮1"}, Prop::Text, local);
-  EXPECT_EQ(qobject_cast<QPushButton*>(WidgetOf(Control{"Props", "按钮1"}))->text(), unicode);
-  SetProp(Control{"Props", "编辑框1"}, Prop::Text, local);
-  EXPECT_EQ(qobject_cast<QPlainTextEdit*>(WidgetOf(Control{"Props", "编辑框1"}))->toPlainText(), unicode);
+  SetProp(Control{"Props", "按钮甲"}, Prop::Text, local);
+  EXPECT_EQ(qobject_cast<QPushButton*>(WidgetOf(Control{"Props", "按钮甲"}))->text(), unicode);
+  SetProp(Control{"Props", "编辑框甲"}, Prop::Text, local);
+  EXPECT_EQ(qobject_cast<QPlainTextEdit*>(WidgetOf(Control{"Props", "编辑框甲"}))->toPlainText(), unicode);
   SetProp(WindowOf("Props"), Prop::Text, local);
   EXPECT_EQ(WidgetOf(WindowOf("Props"))->windowTitle(), unicode);
 
   // Typed by the user: read back as local text.
-  auto* edit = qobject_cast<QPlainTextEdit*>(WidgetOf(Control{"Props", "编辑框1"}));
+  auto* edit = qobject_cast<QPlainTextEdit*>(WidgetOf(Control{"Props", "编辑框甲"}));
   edit->setPlainText(QString::fromUtf8("翻译结果"));
-  EXPECT_EQ(GetProp(Control{"Props", "编辑框1"}, Prop::Text).Text(), Local("翻译结果"));
+  EXPECT_EQ(GetProp(Control{"Props", "编辑框甲"}, Prop::Text).Text(), Local("翻译结果"));
 }
 
 TEST_F(Properties, EditBoxTextUsesCrLfBothWays) {
   Load(PropsForm());
-  const Control edit{"Props", "编辑框1"};
+  const Control edit{"Props", "编辑框甲"};
   for (const std::string& text : {std::string("one\r\ntwo"), std::string("\r\n\r\n"), std::string("end\r\n"),
                                   Local("第一行\r\n第二行\r\n\r\n第四行"), std::string()}) {
     SCOPED_TRACE(text);
@@ -179,7 +179,7 @@ TEST_F(Properties, FontMembers) {
   FormDef form = PropsForm();
   form.controls[0].font = FontDef{Local("宋体-PUA"), -16};
   Load(form);
-  const Control label{"Props", "标签1"}, edit{"Props", "编辑框1"};
+  const Control label{"Props", "标签甲"}, edit{"Props", "编辑框甲"};
   EXPECT_EQ(GetProp(label, Prop::Font, kFontName).Text(), Local("宋体-PUA"));
   EXPECT_EQ(GetProp(label, Prop::Font, kFontSize).Number(), 12);  // 16 pixels
   EXPECT_EQ(GetProp(edit, Prop::Font, kFontName).Text(), Local("宋体"));  // no face given
@@ -191,7 +191,7 @@ TEST_F(Properties, FontMembers) {
   EXPECT_EQ(WidgetOf(label)->font().pixelSize(), 12);
   SetProp(label, Prop::Font, kFontName, "");
   EXPECT_EQ(GetProp(label, Prop::Font, kFontName).Text(), Local("宋体"));
-  EXPECT_EQ(GetProp(Control{"Props", "时钟1"}, Prop::Font, kFontSize).Number(), 0);
+  EXPECT_EQ(GetProp(Control{"Props", "时钟甲"}, Prop::Font, kFontSize).Number(), 0);
 }
 
 TEST_F(Properties, AlwaysOnTopChangesInPlace) {
@@ -232,7 +232,7 @@ TimerRun RunTimer(const Control& timer, int rewrite) {
 
 TEST_F(Properties, TheSamePeriodKeepsTheTimerCounting) {
   Load(PropsForm());
-  const TimerRun run = RunTimer(Control{"Props", "时钟1"}, 600);
+  const TimerRun run = RunTimer(Control{"Props", "时钟甲"}, 600);
   ASSERT_GE(run.firstTick, 600);
   // Restarted it could not tick before 1000 ms.
   EXPECT_LT(run.firstTick, 950);
@@ -240,13 +240,13 @@ TEST_F(Properties, TheSamePeriodKeepsTheTimerCounting) {
 
 TEST_F(Properties, ANewPeriodRestartsTheTimer) {
   Load(PropsForm());
-  const TimerRun run = RunTimer(Control{"Props", "时钟1"}, 700);
+  const TimerRun run = RunTimer(Control{"Props", "时钟甲"}, 700);
   EXPECT_GE(run.firstTick, 1100);
 }
 
 TEST_F(Properties, PeriodZeroStopsTheTimer) {
   Load(PropsForm());
-  const Control timer{"Props", "时钟1"};
+  const Control timer{"Props", "时钟甲"};
   SetProp(timer, Prop::TimerPeriod, 20);
   ASSERT_TRUE(QTest::qWaitFor([] { return Count("tick") >= 2; }, 2000));
   SetProp(timer, Prop::TimerPeriod, 0);

@@ -43,7 +43,7 @@ class SnapshotTest : public ::testing::Test {
     form_.width = 200;
     form_.height = 100;
     form_.background = SplitBackground(200, 100);
-    form_.controls.push_back(test::MakeControl("标签1", Kind::Label, 120, 20, 60, 30, "label"));
+    form_.controls.push_back(test::MakeControl("标签甲", Kind::Label, 120, 20, 60, 30, "label"));
     LoadForm(form_);
     PumpEvents();
   }
@@ -53,7 +53,7 @@ class SnapshotTest : public ::testing::Test {
   }
 
   FormDef form_;
-  Control label_{"snapshot_test", "标签1"};
+  Control label_{"snapshot_test", "标签甲"};
 };
 
 TEST(Screen, SizeOfThePrimaryScreen) {

@@ -30,7 +30,7 @@ FormDef LinkForm() {
   form.name = "link_test";
   form.width = 200;
   form.height = 80;
-  ControlDef link = test::MakeControl("网址", Kind::HyperlinkBox, 10, 10, 48, 32, "Tavrilo");
+  ControlDef link = test::MakeControl("链接地址", Kind::HyperlinkBox, 10, 10, 48, 32, "Tavrilo");
   link.linkTarget = "http://forum.kestara.example/";
   form.controls.push_back(link);
   return form;
@@ -53,7 +53,7 @@ class OpenLinkTest : public ::testing::Test {
   }
 
   FormDef form_ = LinkForm();
-  Control link_{"link_test", "网址"};
+  Control link_{"link_test", "链接地址"};
   UrlCatcher catcher_;
 };
 
@@ -87,7 +87,7 @@ TEST_F(OpenLinkTest, NothingToOpenOpensNothing) {
   SetProp(link_, Prop::LinkTarget, "");
   EXPECT_FALSE(OpenLink(link_));
   EXPECT_FALSE(OpenLink(Control{"link_test", "no such control"}));
-  EXPECT_FALSE(OpenLink(Control{"no such form", "网址"}));
+  EXPECT_FALSE(OpenLink(Control{"no such form", "链接地址"}));
   EXPECT_TRUE(catcher_.urls.empty());
 }
 

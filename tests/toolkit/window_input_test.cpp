@@ -15,16 +15,16 @@ void SendMouseAt(QWidget* widget, QEvent::Type type, QPoint local, QPoint global
 FormDef InputForm(const std::string& name) {
   FormDef form = MakeForm(name, 300, 200);
   form.onMouseMove = +[] { Log().push_back("move"); };
-  ControlDef label = MakeControl("标签1", Kind::Label, 0, 0, 50, 20);
-  ControlDef edit = MakeControl("编辑框1", Kind::EditBox, 60, 0, 100, 50);
+  ControlDef label = MakeControl("标签甲", Kind::Label, 0, 0, 50, 20);
+  ControlDef edit = MakeControl("编辑框甲", Kind::EditBox, 60, 0, 100, 50);
   edit.tabStop = true;
-  ControlDef button = MakeControl("按钮1", Kind::Button, 170, 0, 75, 25);
+  ControlDef button = MakeControl("按钮甲", Kind::Button, 170, 0, 75, 25);
   button.onClick = +[] { Log().push_back("button"); };
-  ControlDef fallback = MakeControl("按钮2", Kind::Button, 170, 30, 75, 25);
+  ControlDef fallback = MakeControl("按钮乙", Kind::Button, 170, 30, 75, 25);
   fallback.defaultButton = true;
   fallback.onClick = +[] { Log().push_back("default"); };
-  ControlDef box = MakeControl("图片框1", Kind::PictureBox, 0, 60, 20, 20);
-  ControlDef picture = MakeControl("图形按钮1", Kind::PictureButton, 30, 60, 20, 20);
+  ControlDef box = MakeControl("图片框甲", Kind::PictureBox, 0, 60, 20, 20);
+  ControlDef picture = MakeControl("图形按钮甲", Kind::PictureButton, 30, 60, 20, 20);
   form.controls = {label, edit, button, fallback, box, picture};
   return form;
 }
@@ -33,7 +33,7 @@ using WindowInput = ToolkitTest;
 
 TEST_F(WindowInput, EscClosesTheWindowFromAnyControl) {
   struct Case { const char* control; bool escCloses; };
-  for (const Case& c : {Case{"编辑框1", true}, Case{"标签1", true}, Case{"", true}, Case{"编辑框1", false}}) {
+  for (const Case& c : {Case{"编辑框甲", true}, Case{"标签甲", true}, Case{"", true}, Case{"编辑框甲", false}}) {
     SCOPED_TRACE(std::string(c.control) + (c.escCloses ? " closes" : " stays"));
     FormDef form = InputForm("Esc");
     form.escCloses = c.escCloses;
@@ -50,9 +50,9 @@ TEST_F(WindowInput, EscClosesTheWindowFromAnyControl) {
 
 TEST_F(WindowInput, EnterBreaksLinesInEditBoxesAndPressesTheDefaultButtonElsewhere) {
   Load(InputForm("Enter"));
-  QWidget* edit = WidgetOf(Control{"Enter", "编辑框1"});
+  QWidget* edit = WidgetOf(Control{"Enter", "编辑框甲"});
   SendKey(edit, Qt::Key_Return, QStringLiteral("\r"));
-  EXPECT_EQ(GetProp(Control{"Enter", "编辑框1"}, Prop::Text).Text(), "\r\n");
+  EXPECT_EQ(GetProp(Control{"Enter", "编辑框甲"}, Prop::Text).Text(), "\r\n");
   EXPECT_EQ(Count("default"), 0);
   SendKey(WidgetOf(WindowOf("Enter")), Qt::Key_Return, QStringLiteral("\r"));
   EXPECT_EQ(Count("default"), 1);
@@ -67,9 +67,9 @@ TEST_F(WindowInput, ACloseFromOutsideDestroysTheWindow) {
 TEST_F(WindowInput, DraggingByTheBackgroundLabelsAndPictureBoxes) {
   struct Case { const char* control; QPoint at; bool dragAnywhere; bool moves; };
   const Case cases[] = {
-      {"", QPoint(150, 150), true, true},         {"标签1", QPoint(5, 5), true, true},
-      {"图片框1", QPoint(5, 5), true, true},       {"按钮1", QPoint(5, 5), true, false},
-      {"编辑框1", QPoint(5, 5), true, false},      {"图形按钮1", QPoint(5, 5), true, false},
+      {"", QPoint(150, 150), true, true},         {"标签甲", QPoint(5, 5), true, true},
+      {"图片框甲", QPoint(5, 5), true, true},       {"按钮甲", QPoint(5, 5), true, false},
+      {"编辑框甲", QPoint(5, 5), true, false},      {"图形按钮甲", QPoint(5, 5), true, false},
       {"", QPoint(150, 150), false, false},
   };
   for (const Case& c : cases) {
@@ -97,7 +97,7 @@ TEST_F(WindowInput, DraggingByTheBackgroundLabelsAndPictureBoxes) {
 
 TEST_F(WindowInput, MouseMovedOverTheWindowOrAControlRaisesTheEventOnce) {
   Load(InputForm("Moves"));
-  for (const char* control : {"", "按钮1", "标签1", "编辑框1", "图形按钮1"}) {
+  for (const char* control : {"", "按钮甲", "标签甲", "编辑框甲", "图形按钮甲"}) {
     SCOPED_TRACE(control);
     Log().clear();
     QWidget* widget = WidgetOf(Control{"Moves", control});
