@@ -21,7 +21,9 @@ namespace {
 
 using kestara::fuzzing::ReplayServer;
 
-std::string Url() { return "http://127.0.0.1:" + std::to_string(ReplayServer::Instance().port()) + "/translate"; }
+std::string Url() {
+  return "http://127.0.0.1:" + std::to_string(ReplayServer::Instance().port()) + "/translate";
+}
 
 std::string UpToZero(const std::string& bytes) { return bytes.substr(0, bytes.find('\0')); }
 
@@ -94,7 +96,8 @@ void Translation(FuzzedDataProvider& input) {
   const std::string page = input.ConsumeRemainingBytesAsString();
   ReplayServer::Instance().SetAnswer({FramedHead(page.size()), page});
   kestara::fuzzing::ResetStandIn();
-  kestara::fuzzing::SetStandInProp(Control{"MainWindow", "组合框1"}, Prop::CurrentSelection, kestara::Value(0));
+  kestara::fuzzing::SetStandInProp(Control{"MainWindow", "组合框1"}, Prop::CurrentSelection,
+                                   kestara::Value(0));
   kestara::fuzzing::SetStandInProp(Control{"MainWindow", "编辑框1"}, Prop::Text, kestara::Value("hello"));
   kestara::Translate(Url());
   FUZZ_CHECK(ReplayServer::Instance().WaitServed());
