@@ -45,8 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(decoded.find('\0') == std::string::npos);
   // Decoding never grows the text; the decoder works in place on that.
   FUZZ_CHECK(decoded.size() <= text.size());
-  FUZZ_CHECK(decoded == Utf8TextToLocal(PlainUnescape(text)));
+  FUZZ_CHECK(decoded == Utf8ToLocal(PlainUnescape(text)));
   // What comes out are characters of the code page: they read back as themselves.
-  FUZZ_CHECK(Utf8TextToLocal(LocalToUtf8Text(decoded)) == decoded);
+  FUZZ_CHECK(Utf8ToLocal(LocalToUtf8(decoded)) == decoded);
   return 0;
 }

@@ -32,7 +32,7 @@ std::string ModelEncode(std::string_view local) {
     const unsigned char b = static_cast<unsigned char>(local[i]);
     const size_t length = kestara::fuzzing::CharLengthAt(local, i);
     if (b >= 0x80) {
-      for (char u : kestara::LocalToUtf8Text(local.substr(i, length)))
+      for (char u : kestara::LocalToUtf8(local.substr(i, length)))
         if (u != '\0') AppendEscape(out, static_cast<unsigned char>(u));
     } else if (kEscaped.find(static_cast<char>(b)) != std::string_view::npos) {
       AppendEscape(out, b);
@@ -49,7 +49,7 @@ bool IsWholeCharacters(std::string_view local) {
   for (size_t i = 0; i < local.size();) {
     const size_t length = kestara::fuzzing::CharLengthAt(local, i);
     const std::string_view c = local.substr(i, length);
-    if (kestara::Utf8TextToLocal(kestara::LocalToUtf8Text(c)) != c) return false;
+    if (kestara::Utf8ToLocal(kestara::LocalToUtf8(c)) != c) return false;
     i += length;
   }
   return true;

@@ -173,8 +173,8 @@ std::string WideToUtf8(std::u16string_view wide) {
   return out;
 }
 
-std::string LocalToUtf8Text(std::string_view local) { return WideToUtf8(LocalToWide(local)); }
+std::string LocalToUtf8(std::string_view local) { return WideToUtf8(LocalToWide(local)); }
 
-std::string Utf8TextToLocal(std::string_view utf8) { return WideToLocal(Utf8ToWide(utf8)); }
+std::string Utf8ToLocal(std::string_view utf8) { return WideToLocal(Utf8ToWide(utf8)); }
 
 }  // namespace kestara

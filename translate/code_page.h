@@ -22,12 +22,12 @@ std::u16string Utf8ToWide(std::string_view utf8);
 // UTF-16 to UTF-8. A lone surrogate becomes U+FFFD.
 std::string WideToUtf8(std::u16string_view wide);
 
-// Shortcuts through UTF-16.
-std::string LocalToUtf8Text(std::string_view local);
-std::string Utf8TextToLocal(std::string_view utf8);
+// Shortcuts through UTF-16; every byte counts, zero bytes too.
+std::string LocalToUtf8(std::string_view local);
+std::string Utf8ToLocal(std::string_view utf8);
 
 // The program's own texts are written as UTF-8 literals in the source;
 // this turns one into local text.
-inline std::string Local(std::string_view utf8) { return Utf8TextToLocal(utf8); }
+inline std::string Local(std::string_view utf8) { return Utf8ToLocal(utf8); }
 
 }  // namespace kestara

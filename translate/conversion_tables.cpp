@@ -29,7 +29,7 @@ void AppendEscape(EncodedChar& entry, unsigned char byte) {
 // written (only a pair whose second byte is zero could yield one).
 EncodedChar EncodeChar(std::string_view local) {
   EncodedChar entry{};
-  for (char c : LocalCharToUtf8(local)) {
+  for (char c : LocalToUtf8(local)) {
     unsigned char u = static_cast<unsigned char>(c);
     if (u != 0) AppendEscape(entry, u);
   }

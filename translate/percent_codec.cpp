@@ -74,8 +74,6 @@ std::string PercentEncodeFormValue(std::string_view local) {
   return std::string(buffer.get(), static_cast<size_t>(dst - buffer.get()));
 }
 
-std::string LocalCharToUtf8(std::string_view local) { return WideToUtf8(LocalToWide(local)); }
-
 std::string LocalToUtf16(std::string_view local) {
   const std::u16string wide = LocalToWide(local);
   std::string out(wide.size() * 2 + 2, '\0');
@@ -177,7 +175,7 @@ std::string PercentDecode(std::string_view page) {
   return bytes;
 }
 
-std::string Utf8ToLocal(std::string_view utf8) {
+std::string Utf8BufferToLocalText(std::string_view utf8) {
   std::string out(utf8);
   out.resize(Utf8ToLocalInPlace(out.data(), out.size()));
   return out;

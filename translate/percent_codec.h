@@ -18,9 +18,6 @@ bool IsFormEscaped(char c);
 // included, unchanged. The result is ASCII and holds no zero byte.
 std::string PercentEncodeFormValue(std::string_view local);
 
-// UTF-8 bytes of exactly the characters of `local`, no terminator.
-std::string LocalCharToUtf8(std::string_view local);
-
 // The UTF-16 code units of `local`, little-endian, and one zero unit.
 std::string LocalToUtf16(std::string_view local);
 
@@ -31,9 +28,11 @@ std::string LocalToUtf16(std::string_view local);
 // text: it ends at its first zero byte.
 std::string PercentDecode(std::string_view page);
 
-// UTF-8 to local text; invalid sequences and characters the code page
-// lacks become '?'. Stops at a zero byte.
-std::string Utf8ToLocal(std::string_view utf8);
+// A buffer of UTF-8 bytes to local text, as the page decoder does it:
+// through the conversion tables, ending at the buffer's first zero byte
+// (the result is text). Invalid sequences and characters the code page
+// lacks become '?'.
+std::string Utf8BufferToLocalText(std::string_view utf8);
 
 // UTF-16 code units (little-endian byte pairs) to local text; stops at the
 // first zero unit. A trailing odd byte is ignored.

@@ -71,8 +71,8 @@ TEST(CodePage, WideToUtf8) {
 TEST(CodePage, LocalLiteralsAndRoundTrip) {
   EXPECT_EQ(Local("中文"), "\xD6\xD0\xCE\xC4");
   EXPECT_EQ(Local("翻译结果"), "\xB7\xAD\xD2\xEB\xBD\xE1\xB9\xFB");
-  EXPECT_EQ(LocalToUtf8Text(Local("中英文自动检测")), "中英文自动检测");
-  EXPECT_EQ(Utf8TextToLocal("\xE2\x82\xAC"), "\x80");
+  EXPECT_EQ(LocalToUtf8(Local("中英文自动检测")), "中英文自动检测");
+  EXPECT_EQ(Utf8ToLocal("\xE2\x82\xAC"), "\x80");
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace {
 std::string ExpectedEscapes(std::string_view local) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out;
-  for (char c : LocalCharToUtf8(local)) {
+  for (char c : LocalToUtf8(local)) {
     unsigned char u = static_cast<unsigned char>(c);
     if (u == 0) continue;
     out += '%';
@@ -135,8 +135,8 @@ TEST(PercentCodecUtf16, LayoutIsUnitsAndOneZeroUnit) {
   EXPECT_EQ(LocalToUtf16("\xD6\xD0"), std::string("\x2D\x4E\x00\x00", 4));
   EXPECT_EQ(LocalToUtf16(""), std::string(2, '\0'));
   EXPECT_EQ(LocalToUtf16("A"), std::string("A\0\0\0", 4));
-  EXPECT_EQ(LocalCharToUtf8("\xD6\xD0"), "\xE4\xB8\xAD");
-  EXPECT_EQ(LocalCharToUtf8(""), "");
+  EXPECT_EQ(LocalToUtf8("\xD6\xD0"), "\xE4\xB8\xAD");
+  EXPECT_EQ(LocalToUtf8(""), "");
 }
 
 class DecodeTest : public ::testing::TestWithParam<CodecCase> {};
@@ -189,7 +189,7 @@ TEST(PercentCodecDecode, Utf16ToLocalStopsAtZeroUnit) {
   EXPECT_EQ(Utf16ToLocal(Utf16Bytes(std::u16string(1, char16_t(0xDC00)))), "?");
   EXPECT_EQ(Utf16ToLocal(Utf16Bytes(u"x") + "y"), "x");  // odd byte ignored
   EXPECT_EQ(Utf16ToLocal(""), "");
-  EXPECT_EQ(Utf8ToLocal(std::string("a\0b", 3)), "a");
+  EXPECT_EQ(Utf8BufferToLocalText(std::string("a\0b", 3)), "a");
 }
 
 // The table-driven decoder against the code-page layer for every UTF-16
@@ -201,13 +201,13 @@ TEST(PercentCodecDecode, TablesMatchCodePageLayerForEveryUnit) {
     const std::string expected = WideToLocal(unit);
     const bool surrogate = u >= 0xD800 && u <= 0xDFFF;
     const bool ok = Utf16ToLocal(Utf16Bytes(unit)) == expected &&
-                    (surrogate || Utf8ToLocal(WideToUtf8(unit)) == expected);
+                    (surrogate || Utf8BufferToLocalText(WideToUtf8(unit)) == expected);
     if (!ok && ++mismatches < 10) ADD_FAILURE() << std::hex << u;
   }
   for (unsigned v = 0; v < 0x10000; ++v) {
     const std::string bytes{static_cast<char>(v >> 8), static_cast<char>(v & 0xFF)};
     if ((v >> 8) == 0 || (v & 0xFF) == 0) continue;  // zero ends the text in both
-    if (Utf8ToLocal(bytes) != Utf8TextToLocal(bytes) && ++mismatches < 20)
+    if (Utf8BufferToLocalText(bytes) != Utf8ToLocal(bytes) && ++mismatches < 20)
       ADD_FAILURE() << std::hex << v;
   }
   EXPECT_EQ(mismatches, 0);
@@ -233,7 +233,7 @@ TEST(PercentCodecDecode, MatchesCodePageLayerOnScrambledBytes) {
         bytes += static_cast<char>(alphabet[next() % sizeof alphabet]);
       }
     }
-    ASSERT_EQ(Utf8ToLocal(bytes), Utf8TextToLocal(bytes)) << ::testing::PrintToString(bytes);
+    ASSERT_EQ(Utf8BufferToLocalText(bytes), Utf8ToLocal(bytes)) << ::testing::PrintToString(bytes);
   }
 }
 
