@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fuzz/check.h"
 #include "fuzz/page_markers.h"
 #include "fuzz/replay_server.h"
 #include "fuzz/toolkit_stand_in.h"
+#include "toolkit/forms/main_window.h"
 #include "translate/http_client.h"
 #include "translate/percent_codec.h"
 #include "translate/translation.h"
@@ -93,18 +95,28 @@ void ChunkedResponse(FuzzedDataProvider& input) {
 void Translation(FuzzedDataProvider& input) {
   using kestara::Control;
   using kestara::Prop;
-  const std::string page = input.ConsumeRemainingBytesAsString();
-  ReplayServer::Instance().SetAnswer({FramedHead(page.size()), page});
+  const std::string pageBytes = input.ConsumeRemainingBytesAsString();
+  ReplayServer::Instance().SetAnswer({FramedHead(pageBytes.size()), pageBytes});
   kestara::fuzzing::ResetStandIn();
-  kestara::fuzzing::SetStandInProp(Control{"MainWindow", "组合框1"}, Prop::CurrentSelection,
+  kestara::fuzzing::SetStandInProp(Control{kestara::kMainWindow, kestara::main_window::kDirectionBox}, Prop::CurrentSelection,
                                    kestara::Value(0));
-  kestara::fuzzing::SetStandInProp(Control{"MainWindow", "编辑框1"}, Prop::Text, kestara::Value("hello"));
-  kestara::Translate(Url());
+  kestara::fuzzing::SetStandInProp(Control{kestara::kMainWindow, kestara::main_window::kSourceBox}, Prop::Text, kestara::Value("hello"));
+  const kestara::TranslateOutcome outcome = kestara::Translate(Url());
   FUZZ_CHECK(ReplayServer::Instance().WaitServed());
-  const std::string expected = kestara::ExtractBetween(kestara::PercentDecode(UpToZero(page)),
-                                                       kestara::fuzzing::kResultStart,
-                                                       kestara::fuzzing::kResultEnd);
-  FUZZ_CHECK(kestara::GetProp(Control{"MainWindow", "编辑框2"}, Prop::Text).Text() == expected);
+  // A result area is a start marker with an end marker after it; without
+  // one the answer counts as holding no translation and the box is empty.
+  const std::string page = kestara::PercentDecode(UpToZero(pageBytes));
+  const std::string area = kestara::ExtractBetween(page, kestara::fuzzing::kResultStart,
+                                                   kestara::fuzzing::kResultEnd, true);
+  const bool hasArea = area.size() >= std::string_view(kestara::fuzzing::kResultStart).size() +
+                                          std::string_view(kestara::fuzzing::kResultEnd).size();
+  const std::string expected =
+      hasArea ? kestara::ExtractBetween(page, kestara::fuzzing::kResultStart, kestara::fuzzing::kResultEnd)
+              : std::string();
+  FUZZ_CHECK(outcome.failure == (hasArea ? kestara::TranslateFailure::kNone
+                                         : kestara::TranslateFailure::kNoTranslation));
+  FUZZ_CHECK(kestara::GetProp(Control{kestara::kMainWindow, kestara::main_window::kResultBox}, Prop::Text).Text() ==
+             expected);
 }
 
 }  // namespace
