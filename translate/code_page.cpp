@@ -1,57 +1,11 @@
 #include "translate/code_page.h"
 
+#include "translate/code_page_chars.h"
 #include "translate/local_text.h"
 #include "translate/utf8_sequence.h"
 
-#include <iconv.h>
-
-#include <cerrno>
-#include <cstring>
-#include <mutex>
-
 namespace kestara {
 namespace {
-
-// One iconv descriptor per direction, opened once; conversions are
-// serialised because a descriptor carries shift state.
-class Converter {
- public:
-  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
-  ~Converter() {
-    if (cd_ != reinterpret_cast<iconv_t>(-1)) iconv_close(cd_);
-  }
-  Converter(const Converter&) = delete;
-  Converter& operator=(const Converter&) = delete;
-
-  // Converts one complete unit (a character); false when iconv refuses it.
-  bool ConvertUnit(const char* in, size_t inLen, std::string& out) {
-    if (cd_ == reinterpret_cast<iconv_t>(-1)) return false;
-    std::lock_guard<std::mutex> lock(mutex_);
-    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-    char buffer[16];
-    char* src = const_cast<char*>(in);
-    size_t srcLeft = inLen;
-    char* dst = buffer;
-    size_t dstLeft = sizeof buffer;
-    size_t r = iconv(cd_, &src, &srcLeft, &dst, &dstLeft);
-    if (r == static_cast<size_t>(-1) || srcLeft != 0) return false;
-    out.append(buffer, static_cast<size_t>(dst - buffer));
-    return true;
-  }
-
- private:
-  iconv_t cd_;
-  std::mutex mutex_;
-};
-
-Converter& GbkToUcs() {
-  static Converter c("UTF-16LE", "CP936");
-  return c;
-}
-Converter& UcsToGbk() {
-  static Converter c("CP936", "UTF-16LE");
-  return c;
-}
 
 void AppendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
@@ -97,10 +51,9 @@ std::u16string LocalToWide(std::string_view local) {
     // A pair, or a byte of its own (the euro sign 0x80, the invalid 0xFF,
     // a lead byte without its second byte at the end).
     const size_t len = CharLength(local, i);
-    std::string unit;
-    if (GbkToUcs().ConvertUnit(local.data() + i, len, unit) && unit.size() == 2) {
-      out.push_back(static_cast<char16_t>(static_cast<unsigned char>(unit[0]) |
-                                          (static_cast<unsigned char>(unit[1]) << 8)));
+    char16_t wide = 0;
+    if (code_page_chars::LocalCharToWide(local.substr(i, len), wide)) {
+      out.push_back(wide);
     } else {
       out.push_back(u'?');  // not a character of the code page
     }
@@ -128,8 +81,7 @@ std::string WideToLocal(std::u16string_view wide) {
       i += pair ? 2 : 1;
       continue;
     }
-    char unit[2] = {static_cast<char>(u & 0xFF), static_cast<char>(u >> 8)};
-    if (!UcsToGbk().ConvertUnit(unit, 2, out)) out.push_back('?');
+    if (!code_page_chars::WideCharToLocal(u, out)) out.push_back('?');
     ++i;
   }
   return out;

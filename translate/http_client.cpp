@@ -1,148 +1,16 @@
-// The exchange itself, over libcurl's multi interface so that the window
-// thread keeps processing events while it waits for the network.
+// The checks every request passes before the platform's transport moves it,
+// and what the caller gets back.
 #include "translate/http_client.h"
 
-#include <curl/curl.h>
-
-#include <chrono>
-#include <memory>
-#include <vector>
-
-#include "toolkit/toolkit.h"
+#include "translate/http_transport.h"
 #include "translate/local_text.h"
 
 namespace kestara {
 namespace {
 
-constexpr char kUserAgent[] = "Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.0)";
-constexpr size_t kPieceSize = 512;
-constexpr int kWaitMs = 15;  // longest the window thread waits between event pumps
-
-using Clock = std::chrono::steady_clock;
-
-struct EasyDeleter {
-  void operator()(CURL* h) const { curl_easy_cleanup(h); }
-};
-struct MultiDeleter {
-  void operator()(CURLM* h) const { curl_multi_cleanup(h); }
-};
-struct SlistDeleter {
-  void operator()(curl_slist* l) const { curl_slist_free_all(l); }
-};
-using Easy = std::unique_ptr<CURL, EasyDeleter>;
-using Multi = std::unique_ptr<CURLM, MultiDeleter>;
-using Slist = std::unique_ptr<curl_slist, SlistDeleter>;
-
-// Keeps an easy handle attached to a multi handle for its lifetime.
-class Attachment {
- public:
-  Attachment(CURLM* multi, CURL* easy) : multi_(multi), easy_(easy) {
-    attached_ = curl_multi_add_handle(multi_, easy_) == CURLM_OK;
-  }
-  ~Attachment() {
-    if (attached_) curl_multi_remove_handle(multi_, easy_);
-  }
-  Attachment(const Attachment&) = delete;
-  Attachment& operator=(const Attachment&) = delete;
-  bool ok() const { return attached_; }
-
- private:
-  CURLM* multi_;
-  CURL* easy_;
-  bool attached_;
-};
-
 HttpTimeLimits& TimeLimits() {
   static HttpTimeLimits limits;
   return limits;
-}
-
-bool GlobalInit() {
-  static const bool ok = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-  return ok;
-}
-
-// What the callbacks collect while the transfer runs.
-struct Transfer {
-  std::string pending;      // body bytes not yet handed on
-  std::string headers;      // header block of the latest response
-  bool headersDone = false;
-  bool connected = false;
-  size_t received = 0;      // header and body bytes taken, against kMaxResponseBytes
-  bool tooLarge = false;
-  bool outOfMemory = false;
-  Clock::time_point lastActivity = Clock::now();
-
-  // Counts `n` more bytes; false when they would pass the limit.
-  bool Take(size_t n) {
-    if (n > kMaxResponseBytes - received) {
-      tooLarge = true;
-      return false;
-    }
-    received += n;
-    return true;
-  }
-};
-
-// The callbacks run inside libcurl's C code: nothing may be thrown through it.
-size_t OnBody(char* data, size_t size, size_t count, void* user) noexcept {
-  auto* t = static_cast<Transfer*>(user);
-  const size_t n = size * count;
-  t->lastActivity = Clock::now();
-  if (!t->Take(n)) return CURL_WRITEFUNC_ERROR;
-  try {
-    t->pending.append(data, n);
-  } catch (...) {
-    t->outOfMemory = true;
-    return CURL_WRITEFUNC_ERROR;
-  }
-  return n;
-}
-
-size_t OnHeader(char* data, size_t size, size_t count, void* user) noexcept {
-  auto* t = static_cast<Transfer*>(user);
-  const size_t n = size * count;
-  std::string_view line(data, n);
-  t->lastActivity = Clock::now();
-  if (!t->Take(n)) return CURL_WRITEFUNC_ERROR;
-  try {
-    // A new status line starts a new block: interim (1xx) answers are dropped.
-    if (line.substr(0, 5) == "HTTP/") {
-      t->headers.clear();
-      t->headersDone = false;
-    }
-    if (!t->headersDone) {
-      t->headers.append(line);
-      if (line == "\r\n" || line == "\n") t->headersDone = true;
-    }
-  } catch (...) {
-    t->outOfMemory = true;
-    return CURL_WRITEFUNC_ERROR;
-  }
-  return n;
-}
-
-int OnConnected(void* user, char*, char*, int, int) noexcept {
-  auto* t = static_cast<Transfer*>(user);
-  t->connected = true;
-  t->lastActivity = Clock::now();
-  return CURL_PREREQFUNC_OK;
-}
-
-// How a transfer that libcurl finished with `code` ended.
-HttpOutcome OutcomeOf(CURLcode code, long status) {
-  switch (code) {
-    case CURLE_OK:
-      return status >= 200 && status <= 299 ? HttpOutcome::kAnswered : HttpOutcome::kErrorStatus;
-    case CURLE_UNSUPPORTED_PROTOCOL:  // an answer that is not HTTP (no HTTP/0.9 either)
-    case CURLE_WEIRD_SERVER_REPLY:
-    case CURLE_BAD_CONTENT_ENCODING:
-    case CURLE_RANGE_ERROR:
-    case CURLE_TOO_MANY_REDIRECTS:
-      return HttpOutcome::kBadAnswer;
-    default:  // cannot resolve, refused, timed out, nothing received, broken off
-      return HttpOutcome::kNoConnection;
-  }
 }
 
 // Control bytes other than the ones allowed (line ends and tabs for header
@@ -182,171 +50,31 @@ std::string RequestTarget(std::string_view path) {
   return out;
 }
 
-bool StartsWithNoCase(std::string_view line, std::string_view prefix) {
-  return line.size() >= prefix.size() &&
-         ToLowerAscii(line.substr(0, prefix.size())) == ToLowerAscii(prefix);
-}
-
-// The header text as curl's list, one entry per line, plus entries that
-// keep curl from adding lines of its own.
-Slist HeaderList(std::string_view text, bool isGet, bool hasBody, bool viaProxy) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) end = text.size();
-    if (end > start) lines.emplace_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  auto present = [&](std::string_view name) {
-    for (const std::string& line : lines)
-      if (StartsWithNoCase(line, name)) return true;
-    return false;
-  };
-  std::vector<std::string> removals;
-  if (!present("Accept:")) removals.emplace_back("Accept:");
-  removals.emplace_back("Expect:");
-  if (!isGet && !hasBody) {
-    if (!present("Content-Type:")) removals.emplace_back("Content-Type:");
-    if (!present("Content-Length:")) removals.emplace_back("Content-Length:");
-  }
-  if (viaProxy && !present("Proxy-Connection:")) removals.emplace_back("Proxy-Connection:");
-
-  Slist list;
-  for (const auto* group : {&lines, &removals}) {
-    for (const std::string& line : *group) {
-      curl_slist* grown = curl_slist_append(list.get(), line.c_str());
-      if (!grown) return Slist();
-      (void)list.release();
-      list.reset(grown);
-    }
-  }
-  return list;
-}
-
 HttpResult Exchange(std::string_view url, std::string_view method,
                     const std::optional<std::string>& proxy, std::string_view extraHeaders,
                     std::string_view body, std::string* rawHeaders) {
-  HttpResult result;
   if (rawHeaders) rawHeaders->clear();
-  const std::string host = UrlHost(url);
-  int port = UrlPort(url);
-  if (port == 0) port = 80;  // like the platform library: no port means the default one
-  if (!GlobalInit() || !IsHostName(host) || port > 65535 || HasControlBytes(url) ||
+  HttpPlan plan;
+  plan.host = UrlHost(url);
+  plan.port = UrlPort(url);
+  if (plan.port == 0) plan.port = 80;  // like the platform library: no port means the default one
+  if (!IsHostName(plan.host) || plan.port > 65535 || HasControlBytes(url) ||
       HasControlBytes(extraHeaders, "\r\n\t") || (proxy && (proxy->empty() || HasControlBytes(*proxy)))) {
-    return result;
+    return HttpResult{};
   }
-  const bool isGet = ToUpperAscii(method) != "POST";
-  const std::string verb = isGet ? std::string("GET") : std::string(method);
-  const std::string origin = "http://" + host + ":" + std::to_string(port);
-  // Through a proxy the request line carries the absolute URL.
-  const std::string absolute = port == 80 ? "http://" + host : origin;
-  const std::string target = (proxy ? absolute : std::string()) + RequestTarget(UrlPath(url));
-  const std::string headerText = CompleteHeaderText(url, extraHeaders, isGet, body);
+  plan.isGet = ToUpperAscii(method) != "POST";
+  plan.verb = plan.isGet ? std::string("GET") : std::string(method);
+  plan.target = RequestTarget(UrlPath(url));
+  plan.proxy = proxy;
+  plan.headerText = CompleteHeaderText(url, extraHeaders, plan.isGet, body);
+  plan.body = body;
+  plan.limits = TimeLimits();
 
-  Slist headers = HeaderList(headerText, isGet, !body.empty(), proxy.has_value());
-  Multi multi(curl_multi_init());
-  Easy easy(curl_easy_init());
-  if (!headers || !multi || !easy) return result;
-
-  const HttpTimeLimits limits = TimeLimits();
-  Transfer transfer;
-  CURL* h = easy.get();
-  curl_easy_setopt(h, CURLOPT_URL, (origin + "/").c_str());
-  curl_easy_setopt(h, CURLOPT_REQUEST_TARGET, target.c_str());
-  curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http");
-  curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(h, CURLOPT_USERAGENT, kUserAgent);
-  curl_easy_setopt(h, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
-  curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connect.count()));
-  if (proxy) {
-    curl_easy_setopt(h, CURLOPT_PROXYTYPE, static_cast<long>(CURLPROXY_HTTP));
-    curl_easy_setopt(h, CURLOPT_PROXY, proxy->c_str());
-    curl_easy_setopt(h, CURLOPT_NOPROXY, "");  // no exceptions from the environment either
-  } else {
-    curl_easy_setopt(h, CURLOPT_PROXY, "");  // ignore http_proxy and friends
-  }
-  curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
-  if (isGet) {
-    curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
-  } else {
-    curl_easy_setopt(h, CURLOPT_POST, 1L);
-    curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-    curl_easy_setopt(h, CURLOPT_POSTFIELDS, body.data());
-    curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, verb.c_str());
-  }
-  curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, OnBody);
-  curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
-  curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, OnHeader);
-  curl_easy_setopt(h, CURLOPT_HEADERDATA, &transfer);
-  curl_easy_setopt(h, CURLOPT_PREREQFUNCTION, OnConnected);
-  curl_easy_setopt(h, CURLOPT_PREREQDATA, &transfer);
-
-  std::string& response = result.body;
-  bool finished = false;
-  CURLcode code = CURLE_OK;
-  {
-    Attachment attachment(multi.get(), h);
-    if (!attachment.ok()) return result;
-    curl_off_t sent = 0;
-    bool sized = false;
-    int running = 1;
-    while (true) {
-      if (curl_multi_perform(multi.get(), &running) != CURLM_OK) break;
-      if (!sized && !transfer.pending.empty()) {
-        // A declared length within the limit is taken in at once, without
-        // the buffer doubling along the way.
-        sized = true;
-        curl_off_t declared = -1;
-        curl_easy_getinfo(h, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared);
-        if (declared > static_cast<curl_off_t>(kMaxResponseBytes)) {
-          transfer.tooLarge = true;
-          break;
-        }
-        if (declared > 0) response.reserve(static_cast<size_t>(declared));
-      }
-      // Hand on what arrived in pieces, letting the window work in between.
-      for (size_t at = 0; at < transfer.pending.size(); at += kPieceSize) {
-        PumpEvents();
-        response.append(transfer.pending, at, kPieceSize);
-      }
-      transfer.pending.clear();
-      if (!running) break;
-      curl_off_t nowSent = 0;
-      if (curl_easy_getinfo(h, CURLINFO_SIZE_UPLOAD_T, &nowSent) == CURLE_OK && nowSent != sent) {
-        sent = nowSent;
-        transfer.lastActivity = Clock::now();
-      }
-      // Once connected, a silence of the full time-out in both directions ends it.
-      if (transfer.connected && Clock::now() - transfer.lastActivity > limits.silence) break;
-      int ready = 0;
-      if (curl_multi_poll(multi.get(), nullptr, 0, kWaitMs, &ready) != CURLM_OK) break;
-      // Any byte that arrives counts, also one that does not yet complete
-      // a header line.
-      if (ready > 0) transfer.lastActivity = Clock::now();
-      PumpEvents();
-    }
-    int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi.get(), &queued)) {
-      if (message->msg == CURLMSG_DONE && message->easy_handle == h) {
-        finished = true;
-        code = message->data.result;
-      }
-    }
-  }
-  long status = 0;
-  curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
-  result.status = static_cast<int>(status);
-  if (transfer.tooLarge || transfer.outOfMemory) {
-    result.outcome = HttpOutcome::kBadAnswer;
-    std::string().swap(response);  // a torn-off piece of an oversized answer is no answer
-  } else {
-    // Unfinished means given up: the silence limit ran out.
-    result.outcome = finished ? OutcomeOf(code, status) : HttpOutcome::kNoConnection;
-  }
+  std::string headers;
+  HttpResult result = RunHttpTransport(plan, headers);
   // The whole header block is handed back, however long it is.
-  if (rawHeaders) *rawHeaders = transfer.headers;
+  if (rawHeaders) *rawHeaders = std::move(headers);
+  std::string& response = result.body;
   if (size_t zero = response.find('\0'); zero != std::string::npos) response.resize(zero);
   return result;
 }

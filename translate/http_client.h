@@ -1,6 +1,6 @@
-// One synchronous HTTP exchange over libcurl, and the URL splitting it
-// uses. "http://" is the only scheme; a URL may also be a host and path
-// without one.
+// One synchronous HTTP exchange over the platform's HTTP library (libcurl,
+// or WinINet on Windows), and the URL splitting it uses. "http://" is the
+// only scheme; a URL may also be a host and path without one.
 #pragma once
 
 #include <chrono>

@@ -1,11 +1,5 @@
 #include "tests/support/http_server.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -19,20 +13,6 @@ constexpr int kSliceMs = 20;
 constexpr auto kRequestBudget = std::chrono::seconds(5);
 constexpr auto kSilenceBudget = std::chrono::seconds(120);
 constexpr size_t kEndlessBudget = size_t{1} << 30;  // bytes
-
-class Socket {
- public:
-  explicit Socket(int fd) : fd_(fd) {}
-  ~Socket() {
-    if (fd_ >= 0) close(fd_);
-  }
-  Socket(const Socket&) = delete;
-  Socket& operator=(const Socket&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 std::string StatusText(int status) {
   switch (status) {
@@ -126,29 +106,20 @@ HttpServer::HttpServer(Answer answer)
     : HttpServer(Script([answer](const std::string&) { return answer; })) {}
 
 HttpServer::HttpServer(Script script) : script_(std::move(script)) {
-  listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (listener_ < 0) throw std::runtime_error("socket");
-  int one = 1;
-  setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  addr.sin_port = 0;
-  socklen_t len = sizeof addr;
-  if (bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-      listen(listener_, 8) != 0 ||
-      getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
-    close(listener_);
+  listener_ = OpenTcpSocket();
+  if (listener_ == kNoSocket) throw std::runtime_error("socket");
+  port_ = BindLoopback(listener_);
+  if (port_ == 0 || !Listen(listener_)) {
+    CloseSocket(listener_);
     throw std::runtime_error("bind/listen on 127.0.0.1");
   }
-  port_ = ntohs(addr.sin_port);
   thread_ = std::thread([this] { Serve(); });
 }
 
 HttpServer::~HttpServer() {
   stop_ = true;
   if (thread_.joinable()) thread_.join();
-  close(listener_);
+  CloseSocket(listener_);
 }
 
 std::string HttpServer::Url(std::string_view path) const {
@@ -175,40 +146,32 @@ bool HttpServer::WaitForRequests(size_t count, std::chrono::milliseconds budget)
 }
 
 int HttpServer::UnusedPort() {
-  Socket s(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t len = sizeof addr;
-  if (s.get() < 0 || bind(s.get(), reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-      getsockname(s.get(), reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
-    throw std::runtime_error("no free port");
-  }
-  return ntohs(addr.sin_port);  // closed, and never listened on
+  Socket s(OpenTcpSocket());
+  const int port = s.get() == kNoSocket ? 0 : BindLoopback(s.get());
+  if (port == 0) throw std::runtime_error("no free port");
+  return port;  // closed, and never listened on
 }
 
 void HttpServer::Serve() {
   while (!stop_) {
-    pollfd p{listener_, POLLIN, 0};
-    if (poll(&p, 1, kSliceMs) <= 0) continue;
-    int client = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-    if (client < 0) continue;
+    if (!WaitReadable(listener_, kSliceMs)) continue;
+    SocketId client = Accept(listener_);
+    if (client == kNoSocket) continue;
     Socket guard(client);
     Handle(client);
   }
 }
 
-void HttpServer::Handle(int client) {
+void HttpServer::Handle(SocketId client) {
   // Read the head, then as many body bytes as it announces.
   std::string request;
   size_t wanted = std::string::npos;
   const auto deadline = std::chrono::steady_clock::now() + kRequestBudget;
   while (!stop_ && std::chrono::steady_clock::now() < deadline) {
     if (wanted != std::string::npos && request.size() >= wanted) break;
-    pollfd p{client, POLLIN, 0};
-    if (poll(&p, 1, kSliceMs) <= 0) continue;
+    if (!WaitReadable(client, kSliceMs)) continue;
     char buffer[4096];
-    ssize_t got = recv(client, buffer, sizeof buffer, 0);
+    long got = ReceiveSome(client, buffer, sizeof buffer);
     if (got <= 0) break;
     request.append(buffer, static_cast<size_t>(got));
     size_t headEnd = request.find("\r\n\r\n");
@@ -224,10 +187,9 @@ void HttpServer::Handle(int client) {
     // Hold the connection open without a word until stopped or the client leaves.
     const auto silenceEnd = std::chrono::steady_clock::now() + kSilenceBudget;
     while (!stop_ && std::chrono::steady_clock::now() < silenceEnd) {
-      pollfd p{client, POLLIN, 0};
-      if (poll(&p, 1, kSliceMs) > 0) {
+      if (WaitReadable(client, kSliceMs)) {
         char buffer[512];
-        if (recv(client, buffer, sizeof buffer, 0) <= 0) break;
+        if (ReceiveSome(client, buffer, sizeof buffer) <= 0) break;
       }
     }
     return;
@@ -239,14 +201,13 @@ void HttpServer::Handle(int client) {
   for (size_t sent = 0; !answer.endless.empty() && sent < kEndlessBudget; sent += answer.endless.size()) {
     if (!SendAll(client, answer.endless)) return;
   }
-  shutdown(client, SHUT_WR);
+  ShutdownSending(client);
 }
 
-bool HttpServer::SendAll(int client, std::string_view bytes) {
+bool HttpServer::SendAll(SocketId client, std::string_view bytes) {
   while (!bytes.empty() && !stop_) {
-    pollfd p{client, POLLOUT, 0};
-    if (poll(&p, 1, kSliceMs) <= 0) continue;
-    ssize_t sent = send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    if (!WaitWritable(client, kSliceMs)) continue;
+    long sent = SendSome(client, bytes.data(), bytes.size());
     if (sent <= 0) return false;
     bytes.remove_prefix(static_cast<size_t>(sent));
   }

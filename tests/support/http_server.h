@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/loopback_socket.h"
+
 namespace kestara::test {
 
 // What the server does once it has read a request.
@@ -67,12 +69,12 @@ class HttpServer {
 
  private:
   void Serve();
-  void Handle(int client);
-  bool SendAll(int client, std::string_view bytes);
+  void Handle(SocketId client);
+  bool SendAll(SocketId client, std::string_view bytes);
   bool PauseUnlessStopped(int ms);
 
   Script script_;
-  int listener_ = -1;
+  SocketId listener_ = kNoSocket;
   int port_ = 0;
   std::atomic<bool> stop_{false};
   mutable std::mutex mutex_;

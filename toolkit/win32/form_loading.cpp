@@ -1,0 +1,57 @@
+// Loading and destroying windows. Controls, handlers and modal windows
+// come with the next stages; a form is its window and background so far.
+#include <memory>
+#include <string>
+
+#include "toolkit/toolkit.h"
+#include "toolkit/win32/form_registry.h"
+#include "toolkit/win32/form_window.h"
+#include "translate/code_page.h"
+
+namespace kestara {
+
+using win32::FormRecord;
+
+void LoadForm(const FormDef& def, bool /*modal*/) {
+  if (win32::FindForm(def.name) || !win32::RegisterFormClass()) return;
+  auto record = std::make_unique<FormRecord>();
+  record->def = def;
+  record->background = win32::Picture::FromBytes(def.background);
+  // Registered first: the window paints its background while it is created.
+  FormRecord& form = win32::AddForm(std::move(record));
+
+  DWORD exStyle = def.inTaskbar ? WS_EX_APPWINDOW : WS_EX_TOOLWINDOW;
+  if (def.alwaysOnTop) exStyle |= WS_EX_TOPMOST;
+  // Centred on the primary screen, as the Qt toolkit places it.
+  const int left = (GetSystemMetrics(SM_CXSCREEN) - def.width) / 2;
+  const int top = (GetSystemMetrics(SM_CYSCREEN) - def.height) / 2;
+  const std::u16string caption = LocalToWide(def.caption);
+  form.window = CreateWindowExW(exStyle, win32::kFormClass, reinterpret_cast<LPCWSTR>(caption.c_str()),
+                                WS_POPUP | WS_CLIPCHILDREN, left, top, def.width, def.height, nullptr,
+                                nullptr, GetModuleHandleW(nullptr), nullptr);
+  if (!form.window) {
+    win32::RemoveForm(def.name);
+    return;
+  }
+  if (def.visibleAtLoad) {
+    ShowWindow(form.window, SW_SHOW);
+    UpdateWindow(form.window);
+  }
+}
+
+void DestroyForm(const std::string& name) {
+  std::unique_ptr<FormRecord> form = win32::RemoveForm(name);
+  if (!form) return;
+  DestroyWindow(form->window);
+  win32::WakeEventLoop();
+}
+
+bool IsFormLoaded(const std::string& name) { return win32::FindForm(name) != nullptr; }
+
+Handle WindowHandle(const Control& control) {
+  const FormRecord* form = win32::FindForm(control.form);
+  if (!form || !control.name.empty()) return 0;
+  return reinterpret_cast<Handle>(form->window);
+}
+
+}  // namespace kestara

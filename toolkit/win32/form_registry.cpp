@@ -1,0 +1,44 @@
+#include "toolkit/win32/form_registry.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace kestara::win32 {
+namespace {
+
+std::vector<std::unique_ptr<FormRecord>>& Forms() {
+  static std::vector<std::unique_ptr<FormRecord>> forms;
+  return forms;
+}
+
+}  // namespace
+
+FormRecord* FindForm(const std::string& name) {
+  for (auto& form : Forms())
+    if (form->def.name == name) return form.get();
+  return nullptr;
+}
+
+FormRecord* FindFormOfWindow(HWND window) {
+  for (auto& form : Forms())
+    if (form->window == window) return form.get();
+  return nullptr;
+}
+
+FormRecord& AddForm(std::unique_ptr<FormRecord> form) {
+  Forms().push_back(std::move(form));
+  return *Forms().back();
+}
+
+std::unique_ptr<FormRecord> RemoveForm(const std::string& name) {
+  auto& forms = Forms();
+  auto it = std::find_if(forms.begin(), forms.end(), [&](const auto& f) { return f->def.name == name; });
+  if (it == forms.end()) return nullptr;
+  std::unique_ptr<FormRecord> form = std::move(*it);
+  forms.erase(it);
+  return form;
+}
+
+bool AnyFormLoaded() { return !Forms().empty(); }
+
+}  // namespace kestara::win32

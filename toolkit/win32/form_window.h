@@ -1,0 +1,17 @@
+// The window class of every form: a borderless window that paints its
+// background picture tiled from the top-left corner.
+#pragma once
+
+#include <windows.h>
+
+namespace kestara::win32 {
+
+constexpr wchar_t kFormClass[] = L"KestaraForm";
+
+// Registers the class once; false when that failed.
+bool RegisterFormClass();
+
+// Asks a waiting event loop to look at the forms again.
+void WakeEventLoop();
+
+}  // namespace kestara::win32

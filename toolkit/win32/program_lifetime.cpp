@@ -1,0 +1,57 @@
+// Start, the event loop and the end of the program.
+#include <windows.h>
+#include <ole2.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "toolkit/toolkit.h"
+#include "toolkit/win32/form_registry.h"
+#include "toolkit/win32/form_window.h"
+
+namespace kestara {
+namespace {
+
+void (*exitHandler)() = nullptr;
+
+void Dispatch(MSG& message) {
+  TranslateMessage(&message);
+  DispatchMessageW(&message);
+}
+
+}  // namespace
+
+void StartToolkit() {
+  OleInitialize(nullptr);  // pictures, and later the clipboard
+  win32::RegisterFormClass();
+}
+
+int RunEventLoop() {
+  MSG message;
+  while (win32::AnyFormLoaded() && GetMessageW(&message, nullptr, 0, 0) > 0) Dispatch(message);
+  return 0;
+}
+
+void PumpEvents() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(message.wParam));  // for the loop that waits for it
+      return;
+    }
+    Dispatch(message);
+  }
+}
+
+void SetExitHandler(void (*routine)()) { exitHandler = routine; }
+
+void ExitProgram(int code) {
+  if (void (*routine)() = exitHandler) {
+    exitHandler = nullptr;  // once, also when the handler itself ends the program
+    routine();
+  }
+  std::fflush(nullptr);
+  std::_Exit(code);
+}
+
+}  // namespace kestara

@@ -1,0 +1,79 @@
+// Properties of the windows. Controls come with the next stages; until
+// then their properties read as 0 or empty and writes do nothing.
+#include <algorithm>
+#include <string>
+
+#include "toolkit/toolkit.h"
+#include "toolkit/win32/form_registry.h"
+#include "translate/code_page.h"
+
+namespace kestara {
+namespace {
+
+HWND WindowOf(const Control& control) {
+  const win32::FormRecord* form = win32::FindForm(control.form);
+  return form && control.name.empty() ? form->window : nullptr;
+}
+
+RECT Frame(HWND window) {
+  RECT r{};
+  GetWindowRect(window, &r);
+  return r;
+}
+
+std::string Caption(HWND window) {
+  std::u16string text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, u'\0');
+  const int n = GetWindowTextW(window, reinterpret_cast<LPWSTR>(text.data()), static_cast<int>(text.size()));
+  text.resize(static_cast<size_t>(std::max(n, 0)));
+  return WideToLocal(text);
+}
+
+void Place(HWND window, int left, int top, int width, int height) {
+  SetWindowPos(window, nullptr, left, top, std::max(width, 0), std::max(height, 0),
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace
+
+Value GetProp(const Control& control, Prop property, int /*member*/) {
+  HWND window = WindowOf(control);
+  if (!window) return Value();
+  const RECT r = Frame(window);
+  switch (property) {
+    case Prop::Left: return static_cast<int>(r.left);
+    case Prop::Top: return static_cast<int>(r.top);
+    case Prop::Width: return static_cast<int>(r.right - r.left);
+    case Prop::Height: return static_cast<int>(r.bottom - r.top);
+    case Prop::Visible: return IsWindowVisible(window) != FALSE;
+    case Prop::Text: return Value(Caption(window));
+    default: return Value();
+  }
+}
+
+void SetProp(const Control& control, Prop property, int /*member*/, const Value& value) {
+  HWND window = WindowOf(control);
+  if (!window) return;
+  const RECT r = Frame(window);
+  const int number = static_cast<int>(value.Number());
+  const int width = r.right - r.left;
+  const int height = r.bottom - r.top;
+  switch (property) {
+    case Prop::Left: Place(window, number, r.top, width, height); break;
+    case Prop::Top: Place(window, r.left, number, width, height); break;
+    case Prop::Width: Place(window, r.left, r.top, number, height); break;
+    case Prop::Height: Place(window, r.left, r.top, width, number); break;
+    case Prop::Visible: ShowWindow(window, value.Flag() ? SW_SHOWNA : SW_HIDE); break;
+    case Prop::Text: {
+      const std::u16string text = LocalToWide(value.Text());
+      SetWindowTextW(window, reinterpret_cast<LPCWSTR>(text.c_str()));
+      break;
+    }
+    default: break;
+  }
+}
+
+void SetProp(const Control& control, Prop property, const Value& value) {
+  SetProp(control, property, 0, value);
+}
+
+}  // namespace kestara
