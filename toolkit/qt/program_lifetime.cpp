@@ -90,6 +90,9 @@ int RunEventLoop() {
 }
 
 void LastWindowGone() {
+  // Windows closing while the program hands over its clipboard on the way
+  // out change nothing: the end is under way, with its own exit code.
+  if (State().ended) return;
   // With handlers still on the stack (a fade or an HTTP read pumping
   // events, say), returning from the loop would resume them with no
   // window left; the program ends here instead.
