@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <cstdio>
+#include <cstdlib>
 
 #include "toolkit/qt/fonts.h"
 #include "translate/code_page.h"
@@ -38,6 +40,20 @@ TEST(Fonts, ASizeSetLaterChoosesTheSongFaceForThatSize) {
   EXPECT_EQ(QFontInfo(WithSizeInPoints(small, 9)).family().toStdString(), "WenQuanYi Bitmap Song");
   EXPECT_EQ(QFontInfo(WithSizeInPoints(small, 24)).family().toStdString(), "AR PL UMing CN");
   EXPECT_EQ(FontFace(WithSizeInPoints(small, 9)), Local("宋体"));
+}
+
+// Bitmaps cannot grow with a scaled screen: there the outline Song face
+// draws, at the scaled size.
+TEST(FontsDeathTest, OnAScaledScreenSongIsDrawnByTheOutlineFace) {
+  ::setenv("QT_SCALE_FACTOR", "2", 1);  // for the child, whose toolkit starts scaled
+  EXPECT_EXIT(
+      {
+        const QFont font = FontFromDef(FontDef{Local("宋体"), -12});
+        std::fprintf(stderr, "drawn by %s\n", QFontInfo(font).family().toUtf8().constData());
+        std::_Exit(QFontInfo(font).family() == QStringLiteral("AR PL UMing CN") ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "drawn by");
+  ::unsetenv("QT_SCALE_FACTOR");
 }
 
 }  // namespace

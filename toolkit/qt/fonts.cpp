@@ -1,5 +1,7 @@
 #include "toolkit/qt/fonts.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QStringList>
 #include <array>
 #include <cmath>
@@ -14,7 +16,8 @@ constexpr int kDefaultPixelSize = 12;  // 9 points
 // The forms ask for 宋体, a Song face that Windows draws from hand-made
 // bitmaps at small sizes. WenQuanYi Bitmap Song is such a face, with
 // bitmaps from 12 to 16 pixels: every size the forms use. Outline Song
-// faces turn grey and blurred at those sizes; at other sizes AR PL UMing
+// faces turn grey and blurred at those sizes; at other sizes, and on
+// scaled screens, where bitmaps cannot grow with the text, AR PL UMing
 // stands in.
 const QString& BitmapSong() {
   static const QString face = QStringLiteral("WenQuanYi Bitmap Song");
@@ -48,12 +51,21 @@ bool IsSongFace(const QString& face) {
   return false;
 }
 
+bool ScreensUnscaled() {
+  auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+  return app == nullptr || app->devicePixelRatio() <= 1.0;
+}
+
+bool BitmapSongFits(int pixelSize) {
+  return pixelSize >= kBitmapSongSmallest && pixelSize <= kBitmapSongLargest && ScreensUnscaled();
+}
+
 // The face asked for stays first, so that a real one of that name wins and
 // the Font property reads back what was set.
 QStringList FamiliesFor(const QString& face, int pixelSize) {
   QStringList families{face};
   if (IsSongFace(face)) {
-    if (pixelSize >= kBitmapSongSmallest && pixelSize <= kBitmapSongLargest) families << BitmapSong();
+    if (BitmapSongFits(pixelSize)) families << BitmapSong();
     families << OutlineSong();
   }
   families << CjkFallback();
