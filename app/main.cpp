@@ -8,5 +8,7 @@ int main() {
   StartToolkit();
   SetExitHandler(ReleaseAlertSound);
   LoadForm(MainWindowForm(), false);
-  return RunEventLoop();
+  // The loop returns once the last window is gone; the toolkit's exit then
+  // ends the process before static destruction could meet Qt's threads.
+  ExitProgram(RunEventLoop());
 }

@@ -72,6 +72,21 @@ TEST(MainWindow, CopyPasteAndClear) {
   EXPECT_EQ(TextOf(M(main_window::kResultBox)), "");
 }
 
+TEST(MainWindow, EnterOnAFocusedButtonRunsThatCommandNotATranslation) {
+  LoadMainWindowAndWait();
+  const std::string result = Local("译文 result");
+  SetProp(M(main_window::kResultBox), Prop::Text, result);
+  SetClipboardText("");
+  QWidget* copy = WidgetOf(M(main_window::kCopyButton));
+  ASSERT_NE(copy, nullptr);
+  copy->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(copy, Qt::Key_Return);
+  EXPECT_EQ(GetClipboardText(), result);
+  // A translation would have emptied the result box at once.
+  EXPECT_EQ(TextOf(M(main_window::kResultBox)), result);
+  EXPECT_FALSE(IsFormLoaded(kMessageBox));
+}
+
 TEST(MainWindow, PasteOfAnImageOnlyClipboardEmptiesTheSource) {
   LoadMainWindowAndWait();
   QImage image(4, 4, QImage::Format_RGB32);

@@ -10,5 +10,7 @@ int main(int argc, char** argv) {
   // The programs that end themselves run in a fresh process of their own.
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   kestara::StartToolkit();
-  return RUN_ALL_TESTS();
+  // Ends the way the program does: the toolkit's exit, not static teardown,
+  // which the audio threads would meet.
+  kestara::ExitProgram(RUN_ALL_TESTS());
 }

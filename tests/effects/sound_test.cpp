@@ -10,6 +10,7 @@
 #include <QTest>
 #include <cstdlib>
 #include <cstring>
+#include <ostream>
 #include <vector>
 
 #include "tests/toolkit/wav_builder.h"
@@ -193,6 +194,46 @@ INSTANTIATE_TEST_SUITE_P(Second, SoundReplaced,
                                            ReplaceCase{"empty buffer", ""},
                                            ReplaceCase{"not a WAV file", "RIFF garbage"},
                                            ReplaceCase{"truncated WAV", ToneWav(1, 11025, 8, 1.0).substr(0, 300)}),
+                         [](const auto& test) { return "Case" + std::to_string(test.index); });
+
+// How a process can end with the audio objects alive: by the toolkit's
+// exit while a sound plays or after it stopped, or by the event loop
+// returning first, as the program's own start-up does.
+struct EndCase {
+  const char* what;
+  int playMs;
+  bool stopFirst;
+  bool loopReturns;
+};
+
+void PrintTo(const EndCase& c, std::ostream* out) { *out << c.what; }
+
+void PlayThenEnd(const EndCase& c) {
+  PlaySoundBytes(ToneWav(2, 8000, 8, 0.3));
+  QTest::qWait(c.playMs);
+  if (c.stopFirst) PlaySoundBytes("");
+  ExitProgram(c.loopReturns ? RunEventLoop() + 5 : 5);
+}
+
+class SoundAtTheEnd : public SoundTest, public ::testing::WithParamInterface<EndCase> {};
+
+// A crash at the end is rare: the audio threads have to meet the end of the
+// process at the wrong moment. Static destruction behind them crashed about
+// one process in 25 here; 30 fresh processes per case give it the chance.
+TEST_P(SoundAtTheEnd, TheProcessEndsCleanlyEveryTime) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  constexpr int kProcesses = 30;
+  for (int i = 0; i < kProcesses; ++i) {
+    SCOPED_TRACE("process " + std::to_string(i));
+    EXPECT_EXIT(PlayThenEnd(GetParam()), ::testing::ExitedWithCode(5), "");
+    if (HasFailure()) break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, SoundAtTheEnd,
+                         ::testing::Values(EndCase{"exit while playing", 150, false, false},
+                                           EndCase{"exit after the sound stopped", 400, true, false},
+                                           EndCase{"the loop returns while playing", 150, false, true}),
                          [](const auto& test) { return "Case" + std::to_string(test.index); });
 
 void PlayWithoutServer() {

@@ -4,7 +4,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QAbstractButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <optional>
@@ -166,6 +169,62 @@ TEST_F(FileDialogs, SaveRefusesAFolderThatDoesNotExist) {
   });
   EXPECT_FALSE(RunFileDialog(dialog_));
   EXPECT_TRUE(stillOpen);
+}
+
+// Texts of a window's buttons and labels, without their mnemonics.
+QStringList ShownTexts(QWidget* window) {
+  QStringList texts;
+  for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+    if (button->isVisible() && !button->text().isEmpty()) texts << button->text().remove(QLatin1Char('&'));
+  }
+  for (QLabel* label : window->findChildren<QLabel*>()) {
+    if (label->isVisible() && !label->text().isEmpty()) texts << label->text().remove(QLatin1Char('&'));
+  }
+  return texts;
+}
+
+// Qt's own words in the dialogs read Chinese, like the rest of the program.
+TEST_F(FileDialogs, QtsOwnTextsReadChinese) {
+  struct Case { int type; const char* accept; };
+  for (const Case& c : {Case{0, "打开"}, Case{1, "保存"}}) {
+    SCOPED_TRACE(c.accept);
+    SetProp(dialog_, Prop::DialogType, c.type);
+    SetProp(dialog_, Prop::FileName, "");
+    QStringList texts;
+    WhenTheDialogShows([&](QFileDialog* box) {
+      texts = ShownTexts(box);
+      box->reject();
+    });
+    EXPECT_FALSE(RunFileDialog(dialog_));
+    const QString joined = texts.join(QLatin1Char('|'));
+    EXPECT_TRUE(joined.contains(QString::fromUtf8(c.accept))) << joined.toStdString();
+    EXPECT_TRUE(joined.contains(QString::fromUtf8("取消"))) << joined.toStdString();
+    EXPECT_TRUE(joined.contains(QString::fromUtf8("文件名"))) << joined.toStdString();
+    EXPECT_FALSE(joined.contains(QStringLiteral("Cancel"))) << joined.toStdString();
+  }
+}
+
+TEST_F(FileDialogs, TheReplaceQuestionReadsChinese) {
+  QFile existing(folder_.filePath(QStringLiteral("old.txt")));
+  ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+  existing.close();
+  SetProp(dialog_, Prop::DialogType, 1);
+  QString question;
+  WhenTheDialogShows([&](QFileDialog* box) {
+    QTimer::singleShot(100, [&question] {
+      if (auto* asked = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        question = asked->text() + QLatin1Char('|') + ShownTexts(asked).join(QLatin1Char('|'));
+        asked->reject();
+      }
+    });
+    TypeFileName(box, existing.fileName());
+    Accept(box);
+    box->reject();
+  });
+  EXPECT_FALSE(RunFileDialog(dialog_));
+  EXPECT_TRUE(question.contains(QStringLiteral("old.txt"))) << question.toStdString();
+  EXPECT_TRUE(question.contains(QString::fromUtf8("替换"))) << question.toStdString();
+  EXPECT_FALSE(question.contains(QStringLiteral("replace"))) << question.toStdString();
 }
 
 // Names with characters local text lacks: the program sees them with '?'

@@ -12,5 +12,6 @@ int main(int argc, char** argv) {
   // own fresh toolkit instead of a forked copy of ours.
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   kestara::StartToolkit();
-  return RUN_ALL_TESTS();
+  // Ends the way the program does: the toolkit's exit, not static teardown.
+  kestara::ExitProgram(RUN_ALL_TESTS());
 }

@@ -58,6 +58,26 @@ TEST_F(WindowInput, EnterBreaksLinesInEditBoxesAndPressesTheDefaultButtonElsewhe
   EXPECT_EQ(Count("default"), 1);
 }
 
+TEST_F(WindowInput, EnterAndSpaceOnAFocusedButtonClickThatButton) {
+  struct Case { const char* focused; int key; const char* clicked; };
+  const Case cases[] = {
+      {"按钮甲", Qt::Key_Return, "button"}, {"按钮甲", Qt::Key_Enter, "button"}, {"按钮甲", Qt::Key_Space, "button"},
+      {"按钮乙", Qt::Key_Return, "default"}, {"按钮乙", Qt::Key_Space, "default"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.focused) + " key " + std::to_string(c.key));
+    Log().clear();
+    Load(InputForm("Focused"));
+    QWidget* button = WidgetOf(Control{"Focused", c.focused});
+    ASSERT_NE(button, nullptr);
+    button->setFocus(Qt::TabFocusReason);
+    SendKey(button, c.key, c.key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r"));
+    QTest::qWait(30);
+    EXPECT_EQ(Log(), std::vector<std::string>{c.clicked});
+    Close("Focused");
+  }
+}
+
 TEST_F(WindowInput, ACloseFromOutsideDestroysTheWindow) {
   Load(InputForm("Closed"));
   WidgetOf(WindowOf("Closed"))->close();

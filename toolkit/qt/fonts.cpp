@@ -1,6 +1,9 @@
 #include "toolkit/qt/fonts.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QStringList>
+#include <array>
 #include <cmath>
 
 #include "toolkit/qt/qt_text.h"
@@ -9,6 +12,24 @@ namespace kestara {
 namespace {
 
 constexpr int kDefaultPixelSize = 12;  // 9 points
+
+// The forms ask for 宋体, a Song face that Windows draws from hand-made
+// bitmaps at small sizes. WenQuanYi Bitmap Song is such a face, with
+// bitmaps from 12 to 16 pixels: every size the forms use. Outline Song
+// faces turn grey and blurred at those sizes; at other sizes, and on
+// scaled screens, where bitmaps cannot grow with the text, AR PL UMing
+// stands in.
+const QString& BitmapSong() {
+  static const QString face = QStringLiteral("WenQuanYi Bitmap Song");
+  return face;
+}
+constexpr int kBitmapSongSmallest = 12;
+constexpr int kBitmapSongLargest = 16;
+
+const QString& OutlineSong() {
+  static const QString face = QStringLiteral("AR PL UMing CN");
+  return face;
+}
 
 // When the requested face is missing, Chinese text still needs a face
 // that has the glyphs.
@@ -19,28 +40,67 @@ const QString& CjkFallback() {
 
 QString DefaultFace() { return QString::fromUtf8("宋体"); }
 
+// The names Windows programs use for the Song faces.
+bool IsSongFace(const QString& face) {
+  static const std::array<QString, 5> names = {QString::fromUtf8("宋体"), QString::fromUtf8("宋体-PUA"),
+                                              QString::fromUtf8("新宋体"), QStringLiteral("SimSun"),
+                                              QStringLiteral("NSimSun")};
+  for (const QString& name : names) {
+    if (face.compare(name, Qt::CaseInsensitive) == 0) return true;
+  }
+  return false;
+}
+
+bool ScreensUnscaled() {
+  auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+  return app == nullptr || app->devicePixelRatio() <= 1.0;
+}
+
+bool BitmapSongFits(int pixelSize) {
+  return pixelSize >= kBitmapSongSmallest && pixelSize <= kBitmapSongLargest && ScreensUnscaled();
+}
+
+// The face asked for stays first, so that a real one of that name wins and
+// the Font property reads back what was set.
+QStringList FamiliesFor(const QString& face, int pixelSize) {
+  QStringList families{face};
+  if (IsSongFace(face)) {
+    if (BitmapSongFits(pixelSize)) families << BitmapSong();
+    families << OutlineSong();
+  }
+  families << CjkFallback();
+  return families;
+}
+
 // n / d rounded to nearest, halves up; n >= 0, d > 0. Points and pixels
 // are 72 and 96 to the inch.
 int DivideRounded(int n, int d) { return (n + d / 2) / d; }
 
 void SetFace(QFont& font, const QString& face) {
-  font.setFamilies(QStringList{face.isEmpty() ? DefaultFace() : face, CjkFallback()});
+  font.setFamilies(FamiliesFor(face.isEmpty() ? DefaultFace() : face, font.pixelSize()));
+}
+
+// The Song faces to try depend on the size.
+void SetPixelSize(QFont& font, int pixels) {
+  font.setPixelSize(pixels);
+  const QStringList families = font.families();
+  SetFace(font, families.isEmpty() ? DefaultFace() : families.first());
 }
 
 }  // namespace
 
 QFont DefaultGuiFont() {
   QFont font;
-  SetFace(font, DefaultFace());
   font.setPixelSize(kDefaultPixelSize);
+  SetFace(font, DefaultFace());
   font.setWeight(QFont::Normal);
   return font;
 }
 
 QFont FontFromDef(const FontDef& def) {
   QFont font = DefaultGuiFont();
-  if (!def.face.empty()) SetFace(font, ToQt(def.face));
   if (def.height != 0) font.setPixelSize(std::abs(def.height));
+  SetFace(font, ToQt(def.face));
   return font;
 }
 
@@ -51,7 +111,7 @@ int FontSizeInPoints(const QFont& font) {
 
 QFont WithSizeInPoints(QFont font, int points) {
   if (points <= 0) return font;
-  font.setPixelSize(DivideRounded(points * 4, 3));
+  SetPixelSize(font, DivideRounded(points * 4, 3));
   return font;
 }
 

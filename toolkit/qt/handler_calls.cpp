@@ -7,6 +7,7 @@ namespace kestara {
 namespace {
 
 int g_depth = 0;
+bool g_handlersStopped = false;
 
 std::vector<QPointer<QWidget>>& Buried() {
   static std::vector<QPointer<QWidget>> windows;
@@ -34,10 +35,12 @@ HandlerScope::~HandlerScope() {
 int HandlerDepth() { return g_depth; }
 
 void CallHandler(Handler handler) {
-  if (handler == nullptr) return;
+  if (handler == nullptr || g_handlersStopped) return;
   HandlerScope scope;
   handler();
 }
+
+void StopCallingHandlers() { g_handlersStopped = true; }
 
 void BuryWindow(QWidget* window) {
   if (window == nullptr) return;

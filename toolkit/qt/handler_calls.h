@@ -21,7 +21,12 @@ class HandlerScope {
 
 int HandlerDepth();
 
+// Runs the handler, unless the program is ending.
 void CallHandler(Handler handler);
+
+// From now on no handler runs: the program is on its way out and only
+// pumps events for what it hands over.
+void StopCallingHandlers();
 
 // Takes a forgotten window; it is deleted once no handler is running.
 void BuryWindow(QWidget* window);

@@ -11,11 +11,14 @@
 
 #include "toolkit/media.h"
 #include "toolkit/qt/application.h"
+#include "toolkit/qt/clipboard_handover.h"
 #include "toolkit/qt/fonts.h"
 #include "toolkit/qt/form_registry.h"
 #include "toolkit/qt/handler_calls.h"
 #include "toolkit/qt/headless_platform.h"
 #include "toolkit/qt/pictures.h"
+#include "toolkit/qt/services_sound.h"
+#include "toolkit/qt/translations.h"
 #include "toolkit/toolkit.h"
 
 namespace kestara {
@@ -28,6 +31,7 @@ struct Lifetime {
   void (*exitHandler)() = nullptr;
   bool exitHandlerRun = false;
   bool loopRunning = false;
+  bool ended = false;
 };
 
 Lifetime& State() {
@@ -42,6 +46,18 @@ void RunExitHandlerOnce() {
   if (state.exitHandler != nullptr) state.exitHandler();
 }
 
+// The toolkit's side of the end, once: no handler runs any more, the sound
+// stops and its audio threads go while Qt is still whole, and text the
+// program copied passes to the desktop's clipboard manager.
+void EndToolkit() {
+  Lifetime& state = State();
+  if (state.ended || state.application == nullptr) return;
+  state.ended = true;
+  StopCallingHandlers();
+  StopPlaying();
+  HandClipboardOver();
+}
+
 }  // namespace
 
 void StartToolkit() {
@@ -54,6 +70,7 @@ void StartToolkit() {
   state.application = new Application(argc, argv);
   // Windows without a taskbar button count too: the loaded forms decide.
   QGuiApplication::setQuitOnLastWindowClosed(false);
+  InstallChineseQtTranslations();
   QApplication::setFont(DefaultGuiFont());
   const QIcon icon = IconFromBytes(Media("program.ico"));
   if (!icon.isNull()) QApplication::setWindowIcon(icon);
@@ -68,10 +85,14 @@ int RunEventLoop() {
     state.loopRunning = false;
   }
   RunExitHandlerOnce();
+  EndToolkit();
   return code;
 }
 
 void LastWindowGone() {
+  // Windows closing while the program hands over its clipboard on the way
+  // out change nothing: the end is under way, with its own exit code.
+  if (State().ended) return;
   // With handlers still on the stack (a fade or an HTTP read pumping
   // events, say), returning from the loop would resume them with no
   // window left; the program ends here instead.
@@ -83,6 +104,7 @@ void SetExitHandler(void (*routine)()) { State().exitHandler = routine; }
 
 void ExitProgram(int code) {
   RunExitHandlerOnce();
+  EndToolkit();
   std::cout.flush();
   std::cerr.flush();
   std::fflush(nullptr);

@@ -8,6 +8,7 @@
 #include <QMediaDevices>
 #include <QPointer>
 
+#include "toolkit/qt/services_sound.h"
 #include "toolkit/qt/wav_parser.h"
 #include "toolkit/toolkit.h"
 
@@ -56,12 +57,12 @@ class Playback : public QObject {
 
 QPointer<Playback> g_playing;
 
+}  // namespace
+
 void StopPlaying() {
   delete g_playing.data();
   g_playing = nullptr;
 }
-
-}  // namespace
 
 void PlaySoundBytes(const Bytes& wav) {
   if (QCoreApplication::instance() == nullptr) {

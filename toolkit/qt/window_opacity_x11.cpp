@@ -2,12 +2,11 @@
 
 #include <xcb/xcb.h>
 
-#include <QCoreApplication>
-#include <QGuiApplication>
-#include <QtGui/qguiapplication_platform.h>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+
+#include "toolkit/qt/connection_x11.h"
 
 namespace kestara {
 namespace {
@@ -26,15 +25,6 @@ xcb_atom_t OpacityAtom(xcb_connection_t* connection) {
     }
   }
   return atom;
-}
-
-xcb_connection_t* X11Connection() {
-  auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-  if (app == nullptr) {
-    return nullptr;
-  }
-  auto* x11 = app->nativeInterface<QNativeInterface::QX11Application>();
-  return x11 != nullptr ? x11->connection() : nullptr;
 }
 
 void WriteX11Opacity(xcb_connection_t* connection, WId id, int alpha) {

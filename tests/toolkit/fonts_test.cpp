@@ -1,0 +1,60 @@
+// The faces the forms ask for and the faces that draw them.
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <cstdio>
+#include <cstdlib>
+
+#include "toolkit/qt/fonts.h"
+#include "translate/code_page.h"
+
+namespace kestara {
+namespace {
+
+struct FaceCase {
+  const char* face;  // UTF-8
+  int pixels;
+  const char* drawnBy;
+};
+
+// 宋体 at the forms' small sizes is drawn crisp by a bitmap Song face, at
+// other sizes by an outline Song face; other missing faces by the Hei
+// fallback that has the Chinese glyphs.
+TEST(Fonts, SongRequestsAreDrawnByASongFace) {
+  const FaceCase cases[] = {
+      {"宋体", 12, "WenQuanYi Bitmap Song"},  {"宋体-PUA", 14, "WenQuanYi Bitmap Song"},
+      {"宋体-PUA", 16, "WenQuanYi Bitmap Song"}, {"SimSun", 13, "WenQuanYi Bitmap Song"},
+      {"宋体", 32, "AR PL UMing CN"},           {"黑体", 12, "WenQuanYi Micro Hei"},
+      {"", 12, "WenQuanYi Bitmap Song"},
+  };
+  for (const FaceCase& c : cases) {
+    SCOPED_TRACE(std::string(c.face) + " " + std::to_string(c.pixels) + "px");
+    const QFont font = FontFromDef(FontDef{Local(c.face), -c.pixels});
+    EXPECT_EQ(QFontInfo(font).family().toStdString(), c.drawnBy);
+    EXPECT_EQ(QFontInfo(font).pixelSize(), c.pixels);
+  }
+}
+
+TEST(Fonts, ASizeSetLaterChoosesTheSongFaceForThatSize) {
+  const QFont small = FontFromDef(FontDef{Local("宋体"), -32});
+  EXPECT_EQ(QFontInfo(WithSizeInPoints(small, 9)).family().toStdString(), "WenQuanYi Bitmap Song");
+  EXPECT_EQ(QFontInfo(WithSizeInPoints(small, 24)).family().toStdString(), "AR PL UMing CN");
+  EXPECT_EQ(FontFace(WithSizeInPoints(small, 9)), Local("宋体"));
+}
+
+// Bitmaps cannot grow with a scaled screen: there the outline Song face
+// draws, at the scaled size.
+TEST(FontsDeathTest, OnAScaledScreenSongIsDrawnByTheOutlineFace) {
+  ::setenv("QT_SCALE_FACTOR", "2", 1);  // for the child, whose toolkit starts scaled
+  EXPECT_EXIT(
+      {
+        const QFont font = FontFromDef(FontDef{Local("宋体"), -12});
+        std::fprintf(stderr, "drawn by %s\n", QFontInfo(font).family().toUtf8().constData());
+        std::_Exit(QFontInfo(font).family() == QStringLiteral("AR PL UMing CN") ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "drawn by");
+  ::unsetenv("QT_SCALE_FACTOR");
+}
+
+}  // namespace
+}  // namespace kestara
