@@ -1,6 +1,7 @@
 #include "toolkit/qt/picture_button.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -36,6 +37,35 @@ void PictureButton::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), Qt::black);
   const QPixmap& image = ShownImage();
   if (!image.isNull()) painter.drawPixmap(0, 0, image);
+  // Only Tab gives a picture button the focus: show where it is.
+  if (hasFocus()) {
+    painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+}
+
+void PictureButton::Press() {
+  if (isEnabled() && clicked) clicked();  // may destroy the window: nothing after this
+}
+
+void PictureButton::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  const bool activates = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+  if (!activates || event->modifiers() != Qt::NoModifier || event->isAutoRepeat()) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  Press();
+}
+
+void PictureButton::focusInEvent(QFocusEvent* event) {
+  update();
+  QWidget::focusInEvent(event);
+}
+
+void PictureButton::focusOutEvent(QFocusEvent* event) {
+  update();
+  QWidget::focusOutEvent(event);
 }
 
 void PictureButton::mouseMoveEvent(QMouseEvent* event) {
