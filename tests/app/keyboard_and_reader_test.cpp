@@ -34,10 +34,9 @@ TEST(Keyboard, TabWalksTheMainWindowAsLaidOutThenTheTitleGlyphs) {
   using namespace main_window;
   // The source box first, the row of buttons left to right, the result box,
   // then the glyphs of the title bar; and round again.
-  const std::vector<const char*> walk = {kSourceBox,     kImportButton,  kPasteButton, kClearButton,
-                                         kTranslateButton, kSaveButton, kCopyButton,  kHomePageButton,
-                                         kResultBox,     kMinimiseGlyph, kHomeGlyph,   kCloseGlyph,
-                                         kSourceBox};
+  const std::vector<const char*> walk = {kSourceBox,  kImportButton, kPasteButton,    kClearButton, kTranslateButton,
+                                         kSaveButton, kCopyButton,   kHomePageButton, kResultBox,   kMinimiseGlyph,
+                                         kHomeGlyph,  kCloseGlyph,   kSourceBox};
   ASSERT_TRUE(QTest::qWaitFor([&] { return FocusedName() == Name(walk[0]); }, 2000)) << FocusedName().toStdString();
   for (std::size_t i = 1; i < walk.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

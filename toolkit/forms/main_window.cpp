@@ -177,7 +177,6 @@ FormDef BuildMainWindow() {
                      .height = 20,
                      .visible = false,
                      .tabStop = true,
-                     .accessibleName = Local("翻译方向"),
                      .textColour = 0x000000,
                      .backColour = kWhite,
                      .items = {Local("中英文自动检测"), Local("英语 → 中文"), Local("中文 → 英语")},

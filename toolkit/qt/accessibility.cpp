@@ -103,7 +103,11 @@ class PictureButtonAccessible : public QAccessibleWidget {
     // it runs after the reader's call has been answered.
     QPointer<PictureButton> button(static_cast<PictureButton*>(widget()));
     QMetaObject::invokeMethod(
-        button, [button] { if (button) button->Press(); }, Qt::QueuedConnection);
+        button,
+        [button] {
+          if (button) button->Press();
+        },
+        Qt::QueuedConnection);
   }
 };
 

@@ -37,8 +37,9 @@ void PictureButton::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), Qt::black);
   const QPixmap& image = ShownImage();
   if (!image.isNull()) painter.drawPixmap(0, 0, image);
-  // Only Tab gives a picture button the focus: show where it is.
-  if (hasFocus()) {
+  // The skin draws no focus; a frame shows where Tab has gone, and only
+  // then, so that a window opening with the focus here looks as drawn.
+  if (focusShown_) {
     painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
   }
@@ -59,11 +60,14 @@ void PictureButton::keyPressEvent(QKeyEvent* event) {
 }
 
 void PictureButton::focusInEvent(QFocusEvent* event) {
+  const Qt::FocusReason reason = event->reason();
+  focusShown_ = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
   update();
   QWidget::focusInEvent(event);
 }
 
 void PictureButton::focusOutEvent(QFocusEvent* event) {
+  focusShown_ = false;
   update();
   QWidget::focusOutEvent(event);
 }

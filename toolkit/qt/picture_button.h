@@ -44,6 +44,7 @@ class PictureButton : public QWidget {
 
   std::array<QPixmap, 4> images_;
   State state_ = kNormal;
+  bool focusShown_ = false;
 };
 
 }  // namespace kestara

@@ -22,8 +22,7 @@ void OrderTabChain(const FormRecord& form, const FormDef& def) {
     stops.push_back({&controlDef, record->widget.data()});
   }
   std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) {
-    return std::tie(a.def->titleGlyph, a.def->top, a.def->left) <
-           std::tie(b.def->titleGlyph, b.def->top, b.def->left);
+    return std::tie(a.def->titleGlyph, a.def->top, a.def->left) < std::tie(b.def->titleGlyph, b.def->top, b.def->left);
   });
   if (stops.size() < 2) return;
   // Qt 6.4 leaves the chain as it was when the widget that is to go first
