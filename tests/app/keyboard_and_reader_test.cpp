@@ -3,6 +3,7 @@
 // accessible role and name.
 #include <QAccessible>
 #include <QApplication>
+#include <QImage>
 
 #include "app/main_window.h"
 #include "popups/message_box.h"
@@ -65,14 +66,23 @@ TEST(Keyboard, SpaceAndEnterOnATitleGlyphRunItsClick) {
   EXPECT_TRUE(IsFormLoaded(kMainWindow));
 }
 
-TEST(Keyboard, TheMessageBoxStartsOnItsOkButtonAndSpaceClosesIt) {
+TEST(Keyboard, TheMessageBoxStartsOnItsOkButtonUnframedAndSpaceClosesIt) {
   LoadMainWindowAndWait();
   ShowMessageBox(Local("没有内容"), Local(" 出错啦"));
   ASSERT_TRUE(QTest::qWaitFor([] { return VisibleOf(Control{kMessageBox, ""}); }, 3000));
   ASSERT_NE(ActivatedWindow(kMessageBox), nullptr);
   ASSERT_TRUE(QTest::qWaitFor([] { return FocusedName() == Name(message_box::kOkGlyph); }, 2000))
       << FocusedName().toStdString();
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  // Opening with the focus there draws the skin alone; a Tab shows a frame.
+  QWidget* ok = QApplication::focusWidget();
+  const QImage asOpened = ok->grab().toImage();
+  QTest::keyClick(ok, Qt::Key_Tab);
+  EXPECT_EQ(FocusedName(), Name(message_box::kCloseGlyph));
+  EXPECT_EQ(ok->grab().toImage(), asOpened);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), ok);
+  EXPECT_NE(ok->grab().toImage(), asOpened);
+  QTest::keyClick(ok, Qt::Key_Space);
   EXPECT_TRUE(QTest::qWaitFor([] { return !IsFormLoaded(kMessageBox); }, 3000));
   EXPECT_TRUE(IsFormLoaded(kMainWindow));
 }
