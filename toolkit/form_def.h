@@ -54,6 +54,15 @@ struct ControlDef {
   bool tabStop = false;
   bool handCursor = false;
 
+  // For screen readers, local text: a name where the control shows none
+  // (labels and buttons are named by their text), and what it does.
+  std::string accessibleName{};
+  std::string accessibleDescription{};
+  // Read out as soon as it appears (the busy notice).
+  bool announced = false;
+  // A glyph of the drawn title bar: reached last by Tab.
+  bool titleGlyph = false;
+
   std::string text{};  // caption or content, local text
   std::uint32_t textColour = 0x000000;
   std::uint32_t backColour = kDefaultColour;
@@ -104,6 +113,12 @@ struct FormDef {
   int width = 0;
   int height = 0;
   std::string caption{};  // local text
+  // The window's name for screen readers, local text: the text of the
+  // label titleControl when it has one, else accessibleName, else the
+  // caption. The text of descriptionControl is read when it appears.
+  std::string accessibleName{};
+  std::string titleControl{};
+  std::string descriptionControl{};
   Bytes background{};     // tiled from the top-left corner
   bool inTaskbar = true;
   bool alwaysOnTop = false;

@@ -29,7 +29,8 @@ ControlDef CommandButton(const char* name, int left, const char* caption, Handle
                     .onClick = onClick};
 }
 
-ControlDef TextBox(const char* name, int top, int height) {
+// Each box is named by the caption bar above it.
+ControlDef TextBox(const char* name, int top, int height, const char* spokenName) {
   return ControlDef{.name = name,
                     .kind = Kind::EditBox,
                     .left = 20,
@@ -37,6 +38,7 @@ ControlDef TextBox(const char* name, int top, int height) {
                     .width = 560,
                     .height = height,
                     .tabStop = true,
+                    .accessibleName = Local(spokenName),
                     .textColour = 0x000000,
                     .backColour = kWhite};
 }
@@ -60,13 +62,15 @@ ControlDef PanelCaption(const char* name, int top, const char* caption) {
 }
 
 ControlDef TitleGlyph(const char* name, int left, int width, const char* image,
-                      const char* hoverImage, Handler onClick) {
+                      const char* hoverImage, const char* spokenName, Handler onClick) {
   return ControlDef{.name = name,
                     .kind = Kind::PictureButton,
                     .left = left,
                     .top = 1,
                     .width = width,
                     .height = 18,
+                    .accessibleName = Local(spokenName),
+                    .titleGlyph = true,
                     .images = {Media(image), Media(hoverImage), Bytes(), Bytes()},
                     .onClick = onClick};
 }
@@ -79,6 +83,8 @@ FormDef BuildMainWindow() {
       .width = 601,
       .height = 451,
       .caption = std::string(),
+      // The title drawn in the background picture, with the label beside it.
+      .accessibleName = Local("在线翻译器 - Kestara专版"),
       .background = Media("main_background.gif"),
       .inTaskbar = true,
       .alwaysOnTop = false,
@@ -132,6 +138,8 @@ FormDef BuildMainWindow() {
                      .width = 145,
                      .height = 15,
                      .visible = false,
+                     .accessibleName = Local("正在翻译"),
+                     .announced = true,
                      .picture = Media("busy.gif"),
                      .border = false,
                      .animate = true},
@@ -142,6 +150,7 @@ FormDef BuildMainWindow() {
                      .width = 320,
                      .height = 96,
                      .visible = false,
+                     .announced = true,
                      .text = Local("\r\n\r\n正在翻译中中,请稍候"),
                      .textColour = 0x000000,
                      .backColour = kWhite,
@@ -150,7 +159,7 @@ FormDef BuildMainWindow() {
                      .horizontalAlignment = 1,
                      .wordWrap = true},
           CommandButton(kCopyButton, 426, "复 制", OnCopyClick),
-          TextBox(kResultBox, 267, 162),
+          TextBox(kResultBox, 267, 162, "翻译结果"),
           PanelCaption(kResultCaption, 244, " 翻译结果:"),
           CommandButton(kClearButton, 180, "清 空", OnClearClick),
           CommandButton(kPasteButton, 98, "粘 贴", OnPasteClick),
@@ -172,12 +181,19 @@ FormDef BuildMainWindow() {
                      .backColour = kWhite,
                      .items = {Local("中英文自动检测"), Local("英语 → 中文"), Local("中文 → 英语")},
                      .selection = 0},
-          TextBox(kSourceBox, 63, 142),
+          TextBox(kSourceBox, 63, 142, "原始内容"),
           PanelCaption(kSourceCaption, 40, " 原始内容:"),
-          TitleGlyph(kMinimiseGlyph, 498, 26, "main_minimise.bmp", "main_minimise_hover.bmp", nullptr),
-          TitleGlyph(kHomeGlyph, 524, 26, "main_maximise.bmp", "main_maximise_hover.bmp",
-                     OnHomeGlyphClick),
-          TitleGlyph(kCloseGlyph, 550, 44, "main_close.bmp", "main_close_hover.bmp", OnCloseClick),
+          TitleGlyph(kMinimiseGlyph, 498, 26, "main_minimise.bmp", "main_minimise_hover.bmp", "最小化",
+                     nullptr),
+          [] {
+            // Drawn as maximise, it opens the maker's home page.
+            ControlDef glyph = TitleGlyph(kHomeGlyph, 524, 26, "main_maximise.bmp",
+                                          "main_maximise_hover.bmp", "最大化", OnHomeGlyphClick);
+            glyph.accessibleDescription = Local("打开作者主页");
+            return glyph;
+          }(),
+          TitleGlyph(kCloseGlyph, 550, 44, "main_close.bmp", "main_close_hover.bmp", "关闭",
+                     OnCloseClick),
       }};
 }
 

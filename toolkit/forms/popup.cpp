@@ -15,7 +15,8 @@ ControlDef Timer(const char* name, Handler onTick) {
 }
 
 ControlDef PictureButton(const char* name, int left, int top, int width, int height,
-                         const char* image, const char* hoverImage, Handler onClick) {
+                         const char* image, const char* hoverImage, const char* spokenName,
+                         bool titleGlyph, Handler onClick) {
   return ControlDef{.name = name,
                     .kind = Kind::PictureButton,
                     .left = left,
@@ -23,6 +24,8 @@ ControlDef PictureButton(const char* name, int left, int top, int width, int hei
                     .width = width,
                     .height = height,
                     .handCursor = true,
+                    .accessibleName = Local(spokenName),
+                    .titleGlyph = titleGlyph,
                     .images = {Media(image), Media(hoverImage), Bytes(), Bytes()},
                     .onClick = onClick};
 }
@@ -35,6 +38,8 @@ FormDef BuildPopup() {
       .width = 325,
       .height = 262,
       .caption = std::string(),
+      .titleControl = kTitle,
+      .descriptionControl = kContent,
       .background = Media("popup_background.gif"),
       .inTaskbar = false,
       .alwaysOnTop = false,
@@ -102,13 +107,13 @@ FormDef BuildPopup() {
           Timer(kBlinkTimer, OnBlinkTick),
           Timer(kRiseTimer, OnRiseTick),
           PictureButton(kCloseButton, 176, 218, 80, 25, "popup_close_button.gif",
-                        "popup_close_button_hover.gif", OnNotificationCloseClick),
+                        "popup_close_button_hover.gif", "关闭", false, OnNotificationCloseClick),
           PictureButton(kViewButton, 80, 218, 80, 25, "popup_view_button.gif",
-                        "popup_view_button_hover.gif", OnNotificationViewClick),
+                        "popup_view_button_hover.gif", "查看", false, OnNotificationViewClick),
           PictureButton(kDropGlyph, 249, 1, 25, 17, "popup_minimise.gif",
-                        "popup_minimise_hover.gif", OnNotificationDropClick),
+                        "popup_minimise_hover.gif", "最小化", true, OnNotificationDropClick),
           PictureButton(kCloseGlyph, 274, 1, 43, 17, "popup_close.gif", "popup_close_hover.gif",
-                        OnNotificationCloseGlyphClick),
+                        "关闭", true, OnNotificationCloseGlyphClick),
       }};
 }
 

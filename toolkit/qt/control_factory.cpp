@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "toolkit/qt/accessibility.h"
 #include "toolkit/qt/colours.h"
 #include "toolkit/qt/edit_box.h"
 #include "toolkit/qt/events.h"
@@ -108,6 +109,8 @@ Qt::FocusPolicy FocusFor(const ControlDef& def) {
     case Kind::Button:
     case Kind::ComboBox:
       return def.tabStop ? Qt::StrongFocus : Qt::ClickFocus;
+    case Kind::PictureButton:
+      return Qt::TabFocus;  // a click keeps the focus where it was
     default:
       return Qt::NoFocus;
   }
@@ -143,6 +146,7 @@ void BuildControls(FormRecord& form, const FormDef& def) {
       widget->setObjectName(NameToQt(name));
       widget->setGeometry(controlDef.left, controlDef.top, controlDef.width, controlDef.height);
       widget->setFocusPolicy(FocusFor(controlDef));
+      DescribeControl(widget, controlDef);
       if (controlDef.handCursor) widget->setCursor(Qt::PointingHandCursor);
       TrackMouse(widget);
       widget->lower();  // each later control lies below the earlier ones

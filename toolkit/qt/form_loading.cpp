@@ -3,6 +3,7 @@
 #include <QMetaObject>
 #include <QScreen>
 
+#include "toolkit/qt/accessibility.h"
 #include "toolkit/qt/control_factory.h"
 #include "toolkit/qt/events.h"
 #include "toolkit/qt/form_registry.h"
@@ -11,6 +12,7 @@
 #include "toolkit/qt/program_lifetime.h"
 #include "toolkit/qt/raise_window.h"
 #include "toolkit/qt/services_tray.h"
+#include "toolkit/qt/tab_order.h"
 
 namespace kestara {
 namespace {
@@ -67,6 +69,7 @@ void LoadForm(const FormDef& def, bool modal) {
     CloseFormInstance(loaded->handle, true);
   }
 
+  InstallAccessibility();
   auto record = std::make_unique<FormRecord>();
   record->name = def.name;
   record->onCreated = def.onCreated;
@@ -78,6 +81,8 @@ void LoadForm(const FormDef& def, bool modal) {
   window->SetFormHandle(record->handle);
   FormRecord& form = AddForm(std::move(record));
   BuildControls(form, def);
+  DescribeWindow(window, def);
+  OrderTabChain(form, def);
   window->move(CentredOnPrimaryScreen(def.width, def.height));
   if (modal) window->setWindowModality(Qt::ApplicationModal);
 

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "toolkit/qt/accessibility.h"
 #include "toolkit/qt/colours.h"
 #include "toolkit/qt/fonts.h"
 #include "toolkit/qt/qt_text.h"
@@ -60,6 +61,7 @@ void Label::SetText(const std::string& localText) {
   text_ = localText;
   shown_ = ToQt(localText);
   update();
+  AnnounceTextChange(this);
 }
 
 void Label::SetTextColour(std::uint32_t colour) {

@@ -1,6 +1,7 @@
 #include "toolkit/qt/picture_button.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -36,6 +37,39 @@ void PictureButton::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), Qt::black);
   const QPixmap& image = ShownImage();
   if (!image.isNull()) painter.drawPixmap(0, 0, image);
+  // The skin draws no focus; a frame shows where Tab has gone, and only
+  // then, so that a window opening with the focus here looks as drawn.
+  if (focusShown_) {
+    painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+}
+
+void PictureButton::Press() {
+  if (isEnabled() && clicked) clicked();  // may destroy the window: nothing after this
+}
+
+void PictureButton::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  const bool activates = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+  if (!activates || event->modifiers() != Qt::NoModifier || event->isAutoRepeat()) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  Press();
+}
+
+void PictureButton::focusInEvent(QFocusEvent* event) {
+  const Qt::FocusReason reason = event->reason();
+  focusShown_ = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+  update();
+  QWidget::focusInEvent(event);
+}
+
+void PictureButton::focusOutEvent(QFocusEvent* event) {
+  focusShown_ = false;
+  update();
+  QWidget::focusOutEvent(event);
 }
 
 void PictureButton::mouseMoveEvent(QMouseEvent* event) {

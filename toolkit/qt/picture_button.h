@@ -22,6 +22,10 @@ class PictureButton : public QWidget {
   // The image painting uses now (falls back to the normal image).
   const QPixmap& ShownImage() const;
 
+  // Raises the click as a release over the button would (keyboard and
+  // screen readers).
+  void Press();
+
   std::function<void()> clicked;
 
  protected:
@@ -31,12 +35,16 @@ class PictureButton : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void SetState(State state);
 
   std::array<QPixmap, 4> images_;
   State state_ = kNormal;
+  bool focusShown_ = false;
 };
 
 }  // namespace kestara
