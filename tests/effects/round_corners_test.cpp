@@ -138,8 +138,13 @@ TEST_F(RoundedWindowTest, OutsideTheCornersTheScreenShowsWhatLiesBehind) {
   ASSERT_EQ(LogicalSize(before), QSize(201, 101));
   EXPECT_EQ(PixelAt(before, 0, 0), QColor(Qt::blue));
   RoundWindowCorners(WindowHandle(front_), 9);
-  QTest::qWait(300);
-  const QImage after = ScreenPicture(front_);
+  // A compositing manager takes its time to repaint the new shape.
+  QImage after;
+  for (int i = 0; i < 30; ++i) {
+    QTest::qWait(100);
+    after = ScreenPicture(front_);
+    if (PixelAt(after, 0, 0) == QColor(Qt::red)) break;
+  }
   ASSERT_EQ(LogicalSize(after), QSize(201, 101));
   const Region region = CreateRoundRectRegion(0, 0, 201, 101, 9, 9);
   // Every pixel of the four corner blocks, and the right and bottom edge.
