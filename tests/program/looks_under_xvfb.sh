@@ -3,7 +3,8 @@
 # composited or scaled): once the main window has faded in and the welcome
 # popup rests at the bottom-right corner of the screen, their see-through
 # labels show the skin beneath them and their rounded-off corners show what
-# lies behind. On a composited desktop the screen also shows the main
+# lies behind; so does the title of the message box an empty translation
+# brings up. On a composited desktop the screen also shows the main
 # window opaque once it has faded in.
 set -u
 PROGRAM=$(realpath "$1")
@@ -32,4 +33,20 @@ read -r px_ py_ < <(window_at "$popup_size")
 xdotool mousemove $((px_ + $(px 5))) $((py_ + $(px 130)))
 sleep 1
 echo "main window at $mx,$my, popup at $px_,$py_"
-/usr/bin/python3 "$here/check_looks.py" "$MEDIA" "$mx,$my" "$px_,$py_" || fail "the windows do not look right"
+looks() { /usr/bin/python3 "$here/check_looks.py" "$MEDIA" "$@" || fail "the windows do not look right"; }
+looks "main=$mx,$my" "popup=$px_,$py_"
+
+# The popup's close button (on a small screen the popup covers the main
+# window's buttons), then 清空 and 翻译 on the empty source: the message box.
+click_at $((px_ + $(px 176) + $(px 40))) $((py_ + $(px 218) + $(px 12)))
+popup_gone() { ! has_window "$popup_size"; }
+wait_for 10 popup_gone || fail "the popup did not close"
+box_size="$(px 352)x$(px 125)"
+click_at $((mx + $(px 180) + $(px 37))) $((my + $(px 214) + $(px 12)))
+sleep 0.5
+click_at $((mx + $(px 262) + $(px 37))) $((my + $(px 214) + $(px 12)))
+wait_for 10 has_window "$box_size" || fail "no message box"
+sleep 1
+read -r bx by < <(window_at "$box_size")
+echo "message box at $bx,$by"
+looks "main=$mx,$my" "box=$bx,$by"
