@@ -1,5 +1,5 @@
-// See-through labels: a label's background becomes a copy of what the
-// screen shows beneath it.
+// See-through labels: a label's background becomes a copy of what its
+// window shows beneath it.
 #include "effects/effects.h"
 
 namespace kestara {

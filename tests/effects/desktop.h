@@ -17,6 +17,7 @@
 #include "tests/support/form_builders.h"
 #include "toolkit/form_def.h"
 #include "toolkit/qt/form_registry.h"
+#include "toolkit/qt/pictures.h"
 #include "toolkit/toolkit.h"
 
 namespace kestara::test {
@@ -95,6 +96,19 @@ inline QPoint ScreenPositionOf(const Control& control) {
   return widget != nullptr ? widget->mapToGlobal(QPoint(0, 0)) : QPoint();
 }
 
-inline QImage ScreenPicture(const Control& control) { return FromPng(SnapshotArea(WindowHandle(control))); }
+// A snapshot, carrying the screen's device pixel ratio.
+inline QImage ScreenPicture(const Control& control) {
+  return PictureFromBytes(SnapshotArea(WindowHandle(control))).toImage();
+}
+
+// A picture's size in logical pixels.
+inline QSize LogicalSize(const QImage& picture) { return picture.deviceIndependentSize().toSize(); }
+
+// The colour at the centre of the logical pixel (x, y) of a picture taken
+// at any device pixel ratio.
+inline QColor PixelAt(const QImage& picture, int x, int y) {
+  const qreal ratio = picture.devicePixelRatio();
+  return picture.pixelColor(static_cast<int>((x + 0.5) * ratio), static_cast<int>((y + 0.5) * ratio));
+}
 
 }  // namespace kestara::test

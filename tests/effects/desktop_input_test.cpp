@@ -1,6 +1,9 @@
 // Real pointer input on the X server: dragging windows by their background.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include "tests/effects/desktop.h"
 
 namespace kestara {
@@ -22,8 +25,12 @@ class DragTest : public ::testing::Test {
     PumpEvents();
   }
 
-  // Presses at `at` (screen), moves by `by` in steps, releases.
+  // Presses at `at` (screen), moves by `by` in steps, releases. The
+  // pointer moves in device pixels, on a scaled screen too.
   static void Drag(QPoint at, QPoint by) {
+    const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    at = (QPointF(at) * ratio).toPoint();
+    by = (QPointF(by) * ratio).toPoint();
     const auto xdotool = [](const QStringList& arguments) {
       RunTool("xdotool", arguments);
       QTest::qWait(80);

@@ -133,6 +133,33 @@ TEST_F(OpacityTest, AlphaIsTheWindowOpacityProperty) {
   EXPECT_EQ(XOpacity(xwindow_), OpacityValue(0));
 }
 
+// Under a compositing manager the screen shows the window blended with
+// what lies behind it, step by step.
+TEST_F(OpacityTest, CompositedScreenBlendsTheWindowAtItsOpacity) {
+  if (qEnvironmentVariable("KESTARA_DESKTOP") != QLatin1String("composited")) {
+    GTEST_SKIP() << "the desktop does not composite";
+  }
+  const auto shown = [this](int alpha) {
+    SetWindowAlpha(window_, alpha);
+    QColor colour;
+    // The compositor repaints in its own time; the colour settles.
+    for (int i = 0; i < 20; ++i) {
+      QTest::qWait(100);
+      const QColor now = PixelAt(ScreenPicture(window_), 80, 45);
+      if (i > 0 && now == colour) break;
+      colour = now;
+    }
+    return colour;
+  };
+  const QColor behind = shown(0);
+  for (const int alpha : {64, 128, 192, 255}) {
+    const QColor colour = shown(alpha);
+    const int green = (alpha * 255 + (255 - alpha) * behind.green()) / 255;
+    EXPECT_NEAR(colour.green(), green, 3) << alpha;
+    EXPECT_NEAR(colour.red(), (255 - alpha) * behind.red() / 255, 3) << alpha;
+  }
+}
+
 TEST_F(OpacityTest, GoneWindowChangesNothing) {
   // A window that stays: calls for the gone one must not reach it.
   const FormDef other = PlainForm("opacity_other", 120, 60, SolidPicture(120, 60, Qt::blue));

@@ -135,12 +135,17 @@ TEST_F(RoundedWindowTest, RadiusZeroMeansEight) {
 
 TEST_F(RoundedWindowTest, OutsideTheCornersTheScreenShowsWhatLiesBehind) {
   const QImage before = ScreenPicture(front_);
-  ASSERT_EQ(before.size(), QSize(201, 101));
-  EXPECT_EQ(before.pixelColor(0, 0), QColor(Qt::blue));
+  ASSERT_EQ(LogicalSize(before), QSize(201, 101));
+  EXPECT_EQ(PixelAt(before, 0, 0), QColor(Qt::blue));
   RoundWindowCorners(WindowHandle(front_), 9);
-  QTest::qWait(300);
-  const QImage after = ScreenPicture(front_);
-  ASSERT_EQ(after.size(), QSize(201, 101));
+  // A compositing manager takes its time to repaint the new shape.
+  QImage after;
+  for (int i = 0; i < 30; ++i) {
+    QTest::qWait(100);
+    after = ScreenPicture(front_);
+    if (PixelAt(after, 0, 0) == QColor(Qt::red)) break;
+  }
+  ASSERT_EQ(LogicalSize(after), QSize(201, 101));
   const Region region = CreateRoundRectRegion(0, 0, 201, 101, 9, 9);
   // Every pixel of the four corner blocks, and the right and bottom edge.
   for (int y = 0; y < 101; ++y) {
@@ -151,10 +156,10 @@ TEST_F(RoundedWindowTest, OutsideTheCornersTheScreenShowsWhatLiesBehind) {
         continue;
       }
       const QColor expected = Contains(region, x, y) ? QColor(Qt::blue) : QColor(Qt::red);
-      ASSERT_EQ(after.pixelColor(x, y), expected) << x << "," << y;
+      ASSERT_EQ(PixelAt(after, x, y), expected) << x << "," << y;
     }
   }
-  EXPECT_EQ(after.pixelColor(100, 50), QColor(Qt::blue));
+  EXPECT_EQ(PixelAt(after, 100, 50), QColor(Qt::blue));
 }
 
 TEST_F(RoundedWindowTest, GoneWindowIsLeftAlone) {

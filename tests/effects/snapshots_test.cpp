@@ -27,30 +27,47 @@ class SnapshotTest : public ::testing::Test {
     DestroyForm("split");
     PumpEvents();
   }
+  // What the screen shows at a point of the label.
+  QColor OnScreen(int x, int y) { return PixelAt(ScreenPicture(split_), 200 + x, 20 + y); }
+
   Control split_ = WindowOf("split");
+  Control cover_ = WindowOf("cover");
   Control label_{"split", "标签甲"};
 };
 
 TEST_F(SnapshotTest, PictureOfWhatTheScreenShows) {
   const QImage picture = ScreenPicture(split_);
-  ASSERT_EQ(picture.size(), QSize(300, 200));
-  EXPECT_EQ(picture.pixelColor(10, 190), QColor(Qt::red));
-  EXPECT_EQ(picture.pixelColor(290, 190), QColor(Qt::blue));
+  ASSERT_EQ(LogicalSize(picture), QSize(300, 200));
+  EXPECT_EQ(PixelAt(picture, 10, 190), QColor(Qt::red));
+  EXPECT_EQ(PixelAt(picture, 290, 190), QColor(Qt::blue));
   // The covering window is on the screen, so it is in the picture.
-  EXPECT_EQ(picture.pixelColor(150, 100), QColor(Qt::green));
+  EXPECT_EQ(PixelAt(picture, 150, 100), QColor(Qt::green));
   EXPECT_EQ(SnapshotArea(0), "");
 }
 
-TEST_F(SnapshotTest, LabelShowsWhatLiesBeneathIt) {
-  const QColor face = ScreenPicture(label_).pixelColor(40, 12);
+// The label's picture is what its own window draws there: neither a
+// window on top of the label nor the window's own opacity (the main
+// window is snapshotted almost transparent) reaches it, whatever a
+// compositing manager makes of the screen.
+TEST_F(SnapshotTest, LabelShowsWhatItsWindowDrawsBeneathIt) {
+  const QColor face = OnScreen(40, 12);
   ASSERT_NE(face, QColor(Qt::blue));  // the default background colour
-  SnapshotLabelBackground(split_, label_);
+  const QPoint over = ScreenPositionOf(label_);
+  SetProp(cover_, Prop::Left, over.x() + 20);
+  SetProp(cover_, Prop::Top, over.y());
+  SetWindowAlpha(split_, 1);
   QTest::qWait(200);
+  SnapshotLabelBackground(split_, label_);
   EXPECT_TRUE(GetProp(label_, Prop::Visible).Flag());
-  const QImage picture = ScreenPicture(label_);
-  ASSERT_EQ(picture.size(), QSize(80, 24));
+  const QImage snapshot = PictureFromBytes(GetProp(label_, Prop::BackgroundPicture).Text()).toImage();
+  ASSERT_EQ(LogicalSize(snapshot), QSize(80, 24));
+  SetProp(cover_, Prop::Left, 0);
+  SetProp(cover_, Prop::Top, 0);
+  SetWindowAlpha(split_, 255);
+  QTest::qWait(300);
   for (const QPoint p : {QPoint(0, 0), QPoint(79, 23), QPoint(40, 12)}) {
-    EXPECT_EQ(picture.pixelColor(p), QColor(Qt::blue)) << p.x() << "," << p.y();
+    EXPECT_EQ(PixelAt(snapshot, p.x(), p.y()), QColor(Qt::blue)) << p.x() << "," << p.y();
+    EXPECT_EQ(OnScreen(p.x(), p.y()), QColor(Qt::blue)) << p.x() << "," << p.y();
   }
 }
 

@@ -2,6 +2,11 @@
 # working directory on the test desktop and find its windows. Every wait
 # is bounded.
 
+# The screen's scale factor (scripts/desktop-session): windows, places and
+# clicks on the X server are in device pixels.
+scale=${KESTARA_SCALE:-1}
+px() { echo $(( $1 * scale )); }
+
 work=$(mktemp -d /tmp/kestara-e2e.XXXXXX)
 program_pid=
 service_pid=

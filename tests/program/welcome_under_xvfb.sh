@@ -13,8 +13,9 @@ screen_h=$(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[2] }')
 
 tray_baseline=$(tray_icons)
 start_program
-wait_for 10 has_window 601x451 || fail "no main window"
-wait_for 10 has_window 325x262 || fail "no welcome popup"
+popup_size="$(px 325)x$(px 262)"
+wait_for 10 has_window "$(px 601)x$(px 451)" || fail "no main window"
+wait_for 10 has_window "$popup_size" || fail "no welcome popup"
 [ -e "$work/pendrix.ini" ] || fail "no marker file"
 grep -q '^Tavrilo - http' "$work/pendrix.ini" || fail "marker content: $(cat "$work/pendrix.ini")"
 
@@ -23,22 +24,23 @@ grep -q '^Tavrilo - http' "$work/pendrix.ini" || fail "marker content: $(cat "$w
 seen_icon=0
 tops=()
 for _ in $(seq 1 60); do
-  read -r x y < <(window_at 325x262)
+  read -r x y < <(window_at "$popup_size")
   [ -n "${x:-}" ] || break
-  [ "$x" -eq $((screen_w - 325)) ] || fail "popup's left edge at $x"
+  [ "$x" -eq $((screen_w - $(px 325))) ] || fail "popup's left edge at $x"
   if [ ${#tops[@]} -eq 0 ] || [ "${tops[-1]}" != "$y" ]; then tops+=("$y"); fi
   has_tray_icon && seen_icon=1
-  [ "$y" -eq $((screen_h - 288)) ] && break
+  [ "$y" -eq $((screen_h - $(px 288))) ] && break
   sleep 0.1
 done
 echo "tops seen: ${tops[*]}"
-[ "${tops[-1]}" -eq $((screen_h - 288)) ] || fail "popup rests at ${tops[-1]}, not $((screen_h - 288))"
+rest=$((screen_h - $(px 288)))
+[ "${tops[-1]}" -eq "$rest" ] || fail "popup rests at ${tops[-1]}, not $rest"
 [ ${#tops[@]} -ge 4 ] || fail "the popup did not rise step by step"
 [ "$seen_icon" -eq 1 ] || fail "no tray icon while the popup rose"
 wait_for 3 no_tray_icon ||
   fail "the tray icon is still there at rest"
 
 # The automatic close after 10 s, then a 1.4 s fade-out.
-popup_gone() { ! has_window 325x262; }
+popup_gone() { ! has_window "$popup_size"; }
 wait_for 15 popup_gone || fail "the popup never closed"
 program_running || fail "the program ended with the popup"

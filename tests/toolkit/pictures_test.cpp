@@ -42,6 +42,33 @@ TEST(PictureFromBytes, BytesThatDoNotDecodeGiveNothing) {
   for (const Bytes& bytes : cases) EXPECT_TRUE(PictureFromBytes(bytes).isNull()) << bytes.size();
 }
 
+// A picture keeps its device pixel ratio through its PNG bytes, so that a
+// snapshot taken on a scaled screen shows at its logical size; a ratio in
+// outside bytes that no screen has is not taken.
+TEST(PictureFromBytes, PngCarriesTheDevicePixelRatio) {
+  for (const qreal ratio : {1.0, 1.5, 2.0}) {
+    QPixmap picture(30, 12);
+    picture.fill(Qt::red);
+    picture.setDevicePixelRatio(ratio);
+    const QPixmap back = PictureFromBytes(PngBytes(picture));
+    EXPECT_EQ(back.size(), QSize(30, 12)) << ratio;
+    EXPECT_EQ(back.devicePixelRatio(), ratio);
+  }
+  for (const char* text : {"0", "-2", "0.5", "nan", "inf", "1e9", "two", ""}) {
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    image.setText(QStringLiteral("DevicePixelRatio"), QString::fromLatin1(text));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(image.save(&buffer, "PNG"));
+    const QPixmap picture = PictureFromBytes(Bytes(png.constData(), static_cast<std::size_t>(png.size())));
+    EXPECT_EQ(picture.size(), QSize(8, 8)) << text;
+    EXPECT_EQ(picture.devicePixelRatio(), 1.0) << text;
+  }
+  EXPECT_EQ(PngBytes(QPixmap()), "");
+}
+
 TEST(IconFromBytes, TakesTheIconImagesAndRejectsGarbage) {
   const QIcon icon = IconFromBytes(SolidPicture(Qt::blue, 32, 32, "ICO"));
   ASSERT_FALSE(icon.isNull());

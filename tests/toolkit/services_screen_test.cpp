@@ -1,6 +1,6 @@
 // Screen size and snapshots on the offscreen platform, where a snapshot
 // is the window's own rendering of the area. The screen itself is read in
-// the X11 tests.
+// the X11 tests. The snapshot cases also run on a screen scaled 2x.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -11,6 +11,8 @@
 
 #include "tests/support/form_builders.h"
 #include "toolkit/form_def.h"
+#include "toolkit/qt/form_registry.h"
+#include "toolkit/qt/pictures.h"
 #include "toolkit/toolkit.h"
 
 namespace kestara {
@@ -24,9 +26,16 @@ std::string Png(const QImage& image) {
   return std::string(data.constData(), static_cast<std::size_t>(data.size()));
 }
 
-QImage FromPng(const std::string& bytes) {
-  return QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()), "PNG");
+// A snapshot with its device pixel ratio, and its colour at the centre of
+// a logical pixel.
+QImage Snapshot(const Control& control) { return PictureFromBytes(SnapshotArea(WindowHandle(control))).toImage(); }
+
+QColor PixelAt(const QImage& picture, QPoint p) {
+  const qreal ratio = picture.devicePixelRatio();
+  return picture.pixelColor(static_cast<int>((p.x() + 0.5) * ratio), static_cast<int>((p.y() + 0.5) * ratio));
 }
+
+QSize LogicalSize(const QImage& picture) { return picture.deviceIndependentSize().toSize(); }
 
 // Red on the left half, blue on the right half.
 std::string SplitBackground(int width, int height) {
@@ -64,22 +73,54 @@ TEST(Screen, SizeOfThePrimaryScreen) {
 }
 
 TEST_F(SnapshotTest, PictureOfTheWindowArea) {
-  const QImage picture = FromPng(SnapshotArea(WindowHandle(WindowOf("snapshot_test"))));
+  const QImage picture = Snapshot(WindowOf("snapshot_test"));
   ASSERT_FALSE(picture.isNull());
-  EXPECT_EQ(picture.size(), QSize(200, 100));
-  EXPECT_EQ(picture.pixelColor(10, 90), QColor(Qt::red));
-  EXPECT_EQ(picture.pixelColor(110, 5), QColor(Qt::blue));
+  EXPECT_EQ(LogicalSize(picture), QSize(200, 100));
+  EXPECT_EQ(PixelAt(picture, {10, 90}), QColor(Qt::red));
+  EXPECT_EQ(PixelAt(picture, {110, 5}), QColor(Qt::blue));
 }
 
-TEST_F(SnapshotTest, PictureOfWhatLiesBeneathAHiddenLabel) {
-  SetProp(label_, Prop::Visible, false);
-  PumpEvents();
-  const QImage picture = FromPng(SnapshotArea(WindowHandle(label_)));
-  ASSERT_FALSE(picture.isNull());
-  ASSERT_EQ(picture.size(), QSize(60, 30));
-  for (const QPoint p : {QPoint(0, 0), QPoint(59, 29), QPoint(30, 15)}) {
-    EXPECT_EQ(picture.pixelColor(p), QColor(Qt::blue)) << p.x() << "," << p.y();
+// Whether shown or hidden, the label is not in its own picture.
+TEST_F(SnapshotTest, PictureOfWhatLiesBeneathTheLabel) {
+  for (const bool visible : {true, false}) {
+    SetProp(label_, Prop::Visible, visible);
+    PumpEvents();
+    const QImage picture = Snapshot(label_);
+    ASSERT_FALSE(picture.isNull());
+    ASSERT_EQ(LogicalSize(picture), QSize(60, 30));
+    EXPECT_EQ(picture.devicePixelRatio(), WidgetForHandle(WindowHandle(label_))->devicePixelRatioF());
+    for (const QPoint p : {QPoint(0, 0), QPoint(59, 29), QPoint(30, 15)}) {
+      EXPECT_EQ(PixelAt(picture, p), QColor(Qt::blue)) << visible << " " << p.x() << "," << p.y();
+    }
   }
+}
+
+// A yellow label below the snapshotted one shows in its picture; a green
+// one stacked above it does not, nor does a hidden one below.
+TEST(SnapshotStacking, ControlsBelowTheLabelShowThoseAboveDoNot) {
+  FormDef form = test::MakeForm("stacking_test", 200, 100, SplitBackground(200, 100));
+  const auto coloured = [](const char* name, int left, std::uint32_t colour) {
+    ControlDef def = test::MakeControl(name, Kind::Label, left, 20, 20, 30);
+    def.backColour = colour;
+    return def;
+  };
+  // The first control lies above the later ones.
+  form.controls.push_back(coloured("标签上", 160, 0x00FF00));
+  form.controls.push_back(test::MakeControl("标签甲", Kind::Label, 120, 20, 60, 30, "label"));
+  form.controls.push_back(coloured("标签藏", 150, 0xFF00FF));
+  form.controls.push_back(coloured("标签下", 110, 0x00FFFF));
+  LoadForm(form);
+  SetProp({"stacking_test", "标签藏"}, Prop::Visible, false);
+  PumpEvents();
+  const QImage picture = Snapshot({"stacking_test", "标签甲"});
+  DestroyForm("stacking_test");
+  PumpEvents();
+  ASSERT_EQ(LogicalSize(picture), QSize(60, 30));
+  EXPECT_EQ(PixelAt(picture, {0, 0}), QColor(Qt::yellow));
+  EXPECT_EQ(PixelAt(picture, {9, 29}), QColor(Qt::yellow));
+  EXPECT_EQ(PixelAt(picture, {10, 15}), QColor(Qt::blue));
+  EXPECT_EQ(PixelAt(picture, {35, 15}), QColor(Qt::blue));
+  EXPECT_EQ(PixelAt(picture, {45, 15}), QColor(Qt::blue));
 }
 
 TEST_F(SnapshotTest, NoWindowNoPicture) {

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QImage>
 #include <QImageReader>
+#include <QImageWriter>
+#include <cmath>
 
 namespace kestara {
 namespace {
@@ -25,6 +27,17 @@ class BytesImageReader {
   QImageReader reader_;
 };
 
+// The PNG text key that carries a snapshot's device pixel ratio.
+const QString kRatioKey = QStringLiteral("DevicePixelRatio");
+
+// A ratio read from outside bytes is taken only within the range of real
+// screens.
+qreal RatioOf(const QImage& image) {
+  bool ok = false;
+  const qreal ratio = image.text(kRatioKey).toDouble(&ok);
+  return ok && std::isfinite(ratio) && ratio >= 1.0 && ratio <= 8.0 ? ratio : 1.0;
+}
+
 }  // namespace
 
 QPixmap PictureFromBytes(const Bytes& bytes) {
@@ -32,8 +45,23 @@ QPixmap PictureFromBytes(const Bytes& bytes) {
   if (bytes.empty()) return picture;
   BytesImageReader source(bytes);
   const QImage image = source.reader().read();
-  if (!image.isNull()) picture = QPixmap::fromImage(image);
+  if (image.isNull()) return picture;
+  picture = QPixmap::fromImage(image);
+  picture.setDevicePixelRatio(RatioOf(image));
   return picture;
+}
+
+Bytes PngBytes(const QPixmap& picture) {
+  if (picture.isNull()) return {};
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "PNG");
+  if (picture.devicePixelRatio() != 1.0) {
+    writer.setText(kRatioKey, QString::number(picture.devicePixelRatio()));
+  }
+  if (!writer.write(picture.toImage())) return {};
+  return Bytes(png.constData(), static_cast<std::size_t>(png.size()));
 }
 
 QIcon IconFromBytes(const Bytes& bytes) {

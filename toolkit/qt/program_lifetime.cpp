@@ -46,6 +46,13 @@ void RunExitHandlerOnce() {
   if (state.exitHandler != nullptr) state.exitHandler();
 }
 
+// On a Wayland session Qt would take its Wayland platform, where a program
+// may not place its windows (the popup rises at the screen's corner), set
+// their opacity or move them by a drag. Where the session also offers an
+// X server (Xwayland), the program uses that, unless QT_QPA_PLATFORM says
+// otherwise.
+bool PreferX11() { return qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"); }
+
 // The toolkit's side of the end, once: no handler runs any more, the sound
 // stops and its audio threads go while Qt is still whole, and text the
 // program copied passes to the desktop's clipboard manager.
@@ -63,10 +70,17 @@ void EndToolkit() {
 void StartToolkit() {
   Lifetime& state = State();
   if (state.application) return;
-  // The program reads no command line of its own.
-  static int argc = 1;
+  // The program reads no command line of its own; the one it hands Qt may
+  // choose the platform.
   static char name[] = "kestara-translator";
-  static char* argv[] = {name, nullptr};
+  static char platformOption[] = "-platform";
+  static char xcb[] = "xcb";
+  static char* argv[] = {name, nullptr, nullptr, nullptr};
+  static int argc = 1;
+  if (PreferX11()) {
+    argv[argc++] = platformOption;
+    argv[argc++] = xcb;
+  }
   state.application = new Application(argc, argv);
   // Windows without a taskbar button count too: the loaded forms decide.
   QGuiApplication::setQuitOnLastWindowClosed(false);

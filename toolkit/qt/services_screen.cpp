@@ -1,6 +1,5 @@
-// The primary screen's size and snapshots of what the screen shows.
-#include <QBuffer>
-#include <QByteArray>
+// The primary screen's size, and snapshots: of what the screen shows in a
+// window's rectangle, and of what a window draws beneath a control.
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -8,29 +7,14 @@
 
 #include "toolkit/qt/form_registry.h"
 #include "toolkit/qt/headless_platform.h"
+#include "toolkit/qt/pictures.h"
+#include "toolkit/qt/rendered_beneath.h"
 
 namespace kestara {
 namespace {
 
 QScreen* PrimaryScreen() {
   return QGuiApplication::instance() != nullptr ? QGuiApplication::primaryScreen() : nullptr;
-}
-
-// The rectangle of a window (its frame) or of a control, in screen
-// coordinates.
-QRect ScreenRectOf(const QWidget& widget) {
-  if (widget.isWindow()) {
-    return widget.frameGeometry();
-  }
-  return QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size());
-}
-
-// Where the screen cannot be read (the offscreen platform), the window
-// renders that area itself.
-QPixmap RenderedArea(QWidget& widget) {
-  QWidget* window = widget.window();
-  const QRect area(widget.mapTo(window, QPoint(0, 0)), widget.size());
-  return window->grab(area);
 }
 
 QPixmap ScreenArea(const QRect& rect) {
@@ -45,16 +29,6 @@ QPixmap ScreenArea(const QRect& rect) {
   return screen->grabWindow(0, rect.x() - origin.x(), rect.y() - origin.y(), rect.width(), rect.height());
 }
 
-Bytes PngBytes(const QPixmap& picture) {
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  if (!picture.save(&buffer, "PNG")) {
-    return {};
-  }
-  return Bytes(png.constData(), static_cast<std::size_t>(png.size()));
-}
-
 }  // namespace
 
 int ScreenWidth() {
@@ -67,12 +41,20 @@ int ScreenHeight() {
   return screen != nullptr ? screen->geometry().height() : 0;
 }
 
+// A control's picture comes from its window's own drawing: the screen shows
+// what the compositor makes of the window (at whatever opacity, under
+// whatever lies on top), not what the window draws. A window's picture is
+// what the screen shows in its frame, rounded corners and all; where the
+// screen cannot be read, the window renders itself.
 Bytes SnapshotArea(Handle handle) {
   QWidget* widget = WidgetForHandle(handle);
   if (widget == nullptr) {
     return {};
   }
-  const QRect rect = ScreenRectOf(*widget);
+  if (!widget->isWindow()) {
+    return PngBytes(RenderedBeneath(*widget));
+  }
+  const QRect rect = widget->frameGeometry();
   if (rect.isEmpty()) {
     return {};
   }
@@ -81,10 +63,7 @@ Bytes SnapshotArea(Handle handle) {
     picture = ScreenArea(rect);
   }
   if (picture.isNull()) {
-    picture = RenderedArea(*widget);
-  }
-  if (picture.isNull()) {
-    return {};
+    picture = widget->grab();
   }
   return PngBytes(picture);
 }
