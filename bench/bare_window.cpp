@@ -8,7 +8,7 @@
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   // Keeps the multimedia library linked without using it.
-  volatile const void* multimedia = &QMediaDevices::staticMetaObject;
+  const void* volatile multimedia = &QMediaDevices::staticMetaObject;
   (void)multimedia;
   QWidget window(nullptr, Qt::FramelessWindowHint);
   window.resize(601, 451);
