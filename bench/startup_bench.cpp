@@ -38,8 +38,12 @@ constexpr auto kMapLimit = std::chrono::seconds(20);
 constexpr auto kMemoryAfter = std::chrono::seconds(3);
 constexpr int kMinSide = 100;
 
+// Clean private pages are file pages no other process has mapped at the
+// moment (which depends on what else runs); dirty private pages are the
+// process's own: heap, stacks, written library data.
 struct Memory {
-  double privateMb = 0;
+  double privateDirtyMb = 0;
+  double privateCleanMb = 0;
   double sharedMb = 0;
   double rssMb = 0;
 };
@@ -66,7 +70,8 @@ std::optional<Memory> ReadMemory(pid_t pid) {
     if (std::sscanf(line.c_str(), "%63[^:]: %lf", name, &value) == 2) kb[name] = value;
   }
   Memory m;
-  m.privateMb = (kb["Private_Clean"] + kb["Private_Dirty"]) / 1024;
+  m.privateDirtyMb = kb["Private_Dirty"] / 1024;
+  m.privateCleanMb = kb["Private_Clean"] / 1024;
   m.sharedMb = (kb["Shared_Clean"] + kb["Shared_Dirty"]) / 1024;
   m.rssMb = kb["Rss"] / 1024;
   return m;
@@ -180,10 +185,11 @@ Sample Run(Watcher& watcher, const std::string& program) {
 }
 
 struct Series {
-  std::vector<double> seconds, privateMb, sharedMb, rssMb;
+  std::vector<double> seconds, privateDirtyMb, privateCleanMb, sharedMb, rssMb;
   void Add(const Sample& s) {
     seconds.push_back(s.seconds);
-    privateMb.push_back(s.memory.privateMb);
+    privateDirtyMb.push_back(s.memory.privateDirtyMb);
+    privateCleanMb.push_back(s.memory.privateCleanMb);
     sharedMb.push_back(s.memory.sharedMb);
     rssMb.push_back(s.memory.rssMb);
   }
@@ -225,12 +231,12 @@ int main(int argc, char** argv) {
   std::printf("\nstart to the first window mapped, median of %d rounds\n", rounds);
   std::printf("  program %.3f s   bare Qt window %.3f s   ratio %.2fx (target <= 1.3)\n", own, base,
               base > 0 ? own / base : 0.0);
-  std::printf("resident memory 3 s after start, median (MiB)\n");
+  std::printf("resident memory 3 s after start, median (MiB; target: the program's private <= 8)\n");
   const char* names[2] = {"program", "bare Qt window"};
   for (int k = 0; k < 2; ++k) {
-    std::printf("  %-15s private %5.1f   shared %5.1f   resident %5.1f%s\n", names[k],
-                Median(series[k].privateMb), Median(series[k].sharedMb), Median(series[k].rssMb),
-                k == 0 ? "   (target: private <= 8)" : "");
+    std::printf("  %-15s private dirty %5.1f   private clean %5.1f   shared %5.1f   resident %5.1f\n",
+                names[k], Median(series[k].privateDirtyMb), Median(series[k].privateCleanMb),
+                Median(series[k].sharedMb), Median(series[k].rssMb));
   }
   return 0;
 }
