@@ -31,6 +31,12 @@ Function Real(Function, const char* name) {
 
 }  // namespace
 
+// The signatures are libcurl's, with an enum before the "...", and the
+// library reads its own arguments the same way; clang warns of it.
+#if defined(__clang__)
+#pragma clang diagnostic ignored "-Wvarargs"
+#endif
+
 // The names in parentheses keep function-like macros of the header away.
 extern "C" {
 
