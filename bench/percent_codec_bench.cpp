@@ -1,5 +1,7 @@
 // Speed of the percent codec against libcurl's escape and unescape on the
-// same inputs: 1 MB of mixed GBK text to encode, a 10 MB page to decode.
+// same inputs: 1 MB of mixed GBK text to encode, and two 10 MB pages to
+// decode: a result page with a few escapes, and a dense one where every
+// character of the mixed text comes back escaped, as a form would echo it.
 // The summary at the end gives the ratios measured in this run.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
@@ -45,6 +47,30 @@ const std::string& ResultPage() {
   return page;
 }
 
+// The mixed text as UTF-8 with every byte escaped ("%E4%BB%8A%E5..."),
+// upper- and lower-case digits alternating by block.
+const std::string& DensePage() {
+  static const std::string page = [] {
+    static constexpr char kUpper[] = "0123456789ABCDEF";
+    static constexpr char kLower[] = "0123456789abcdef";
+    const std::string utf8 = kestara::LocalToUtf8(MixedLocalText());
+    std::string p;
+    p.reserve(10u * (1u << 20) + 3 * utf8.size());
+    for (size_t block = 0; p.size() < 10u * (1u << 20); ++block) {
+      const char* hex = block % 2 == 0 ? kUpper : kLower;
+      for (char c : utf8) {
+        const auto b = static_cast<unsigned char>(c);
+        p += '%';
+        p += hex[b >> 4];
+        p += hex[b & 0x0F];
+      }
+    }
+    p.resize(10u * (1u << 20) / 3 * 3);  // whole escapes only
+    return p;
+  }();
+  return page;
+}
+
 struct CurlHandle {
   CURL* h = curl_easy_init();
   ~CurlHandle() { curl_easy_cleanup(h); }
@@ -68,15 +94,13 @@ void BM_CurlEasyEscape(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 
-void BM_PercentDecode(benchmark::State& state) {
-  const std::string& page = ResultPage();
+void DecodeBench(benchmark::State& state, const std::string& page) {
   benchmark::DoNotOptimize(kestara::PercentDecode("%E4%B8%AD"));  // tables built
   for (auto _ : state) benchmark::DoNotOptimize(kestara::PercentDecode(page));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));
 }
 
-void BM_CurlEasyUnescape(benchmark::State& state) {
-  const std::string& page = ResultPage();
+void UnescapeBench(benchmark::State& state, const std::string& page) {
   CurlHandle curl;
   for (auto _ : state) {
     int length = 0;
@@ -87,10 +111,17 @@ void BM_CurlEasyUnescape(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));
 }
 
+void BM_PercentDecode(benchmark::State& state) { DecodeBench(state, ResultPage()); }
+void BM_CurlEasyUnescape(benchmark::State& state) { UnescapeBench(state, ResultPage()); }
+void BM_PercentDecodeDense(benchmark::State& state) { DecodeBench(state, DensePage()); }
+void BM_CurlEasyUnescapeDense(benchmark::State& state) { UnescapeBench(state, DensePage()); }
+
 BENCHMARK(BM_PercentEncodeFormValue)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CurlEasyEscape)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PercentDecode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CurlEasyUnescape)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PercentDecodeDense)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CurlEasyUnescapeDense)->Unit(benchmark::kMillisecond);
 
 // Console output as usual, plus the time per iteration of every benchmark
 // for the summary (CPU time: steadier than wall time on a shared machine):
@@ -127,11 +158,16 @@ class RatioReporter : public benchmark::ConsoleReporter {
     const double escape = rate("BM_CurlEasyEscape", text);
     const double decode = rate("BM_PercentDecode", page);
     const double unescape = rate("BM_CurlEasyUnescape", page);
+    const double dense = static_cast<double>(DensePage().size());
+    const double denseDecode = rate("BM_PercentDecodeDense", dense);
+    const double denseUnescape = rate("BM_CurlEasyUnescapeDense", dense);
     std::printf("\nsummary (MiB of input per CPU second)\n");
     std::printf("  encode   %8.1f   curl_easy_escape   %8.1f   ratio %.2fx (target >= 5)\n", encode,
                 escape, escape > 0 ? encode / escape : 0.0);
     std::printf("  decode   %8.1f   curl_easy_unescape %8.1f   ratio %.2fx (target >= 1)\n", decode,
                 unescape, unescape > 0 ? decode / unescape : 0.0);
+    std::printf("  dense    %8.1f   curl_easy_unescape %8.1f   ratio %.2fx (target >= 1.5)\n", denseDecode,
+                denseUnescape, denseUnescape > 0 ? denseDecode / denseUnescape : 0.0);
   }
 
  private:

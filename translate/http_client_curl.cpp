@@ -55,8 +55,10 @@ bool GlobalInit() {
 
 // What the callbacks collect while the transfer runs.
 struct Transfer {
-  std::string pending;      // body bytes not yet handed on
-  std::string headers;      // header block of the latest response
+  CURL* easy = nullptr;
+  std::string* body = nullptr;  // the result's body: bytes go there once, uncopied
+  bool sized = false;           // the declared length has been looked at
+  std::string headers;          // header block of the latest response
   bool headersDone = false;
   bool connected = false;
   size_t received = 0;      // header and body bytes taken, against kMaxResponseBytes
@@ -82,7 +84,19 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) noexcept {
   t->lastActivity = Clock::now();
   if (!t->Take(n)) return CURL_WRITEFUNC_ERROR;
   try {
-    t->pending.append(data, n);
+    if (!t->sized) {
+      // A declared length within the limit is taken in at once, without
+      // the buffer doubling along the way.
+      t->sized = true;
+      curl_off_t declared = -1;
+      curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared);
+      if (declared > static_cast<curl_off_t>(kMaxResponseBytes)) {
+        t->tooLarge = true;
+        return CURL_WRITEFUNC_ERROR;
+      }
+      if (declared > 0) t->body->reserve(static_cast<size_t>(declared));
+    }
+    t->body->append(data, n);
   } catch (...) {
     t->outOfMemory = true;
     return CURL_WRITEFUNC_ERROR;
@@ -193,8 +207,11 @@ HttpResult RunHttpTransport(const HttpPlan& plan, std::string& rawHeaders) {
   if (!headers || !multi || !easy) return result;
 
   const HttpTimeLimits& limits = plan.limits;
+  std::string& response = result.body;
   Transfer transfer;
   CURL* h = easy.get();
+  transfer.easy = h;
+  transfer.body = &response;
   curl_easy_setopt(h, CURLOPT_URL, (origin + "/").c_str());
   curl_easy_setopt(h, CURLOPT_REQUEST_TARGET, target.c_str());
   curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http");
@@ -226,35 +243,21 @@ HttpResult RunHttpTransport(const HttpPlan& plan, std::string& rawHeaders) {
   curl_easy_setopt(h, CURLOPT_PREREQFUNCTION, OnConnected);
   curl_easy_setopt(h, CURLOPT_PREREQDATA, &transfer);
 
-  std::string& response = result.body;
   bool finished = false;
   CURLcode code = CURLE_OK;
   {
     Attachment attachment(multi.get(), h);
     if (!attachment.ok()) return result;
     curl_off_t sent = 0;
-    bool sized = false;
+    size_t handedOn = 0;  // body bytes the window has had its turns for
     int running = 1;
     while (true) {
       if (curl_multi_perform(multi.get(), &running) != CURLM_OK) break;
-      if (!sized && !transfer.pending.empty()) {
-        // A declared length within the limit is taken in at once, without
-        // the buffer doubling along the way.
-        sized = true;
-        curl_off_t declared = -1;
-        curl_easy_getinfo(h, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared);
-        if (declared > static_cast<curl_off_t>(kMaxResponseBytes)) {
-          transfer.tooLarge = true;
-          break;
-        }
-        if (declared > 0) response.reserve(static_cast<size_t>(declared));
-      }
-      // Hand on what arrived in pieces, letting the window work in between.
-      for (size_t at = 0; at < transfer.pending.size(); at += kHttpPieceSize) {
-        PumpEvents();
-        response.append(transfer.pending, at, kHttpPieceSize);
-      }
-      transfer.pending.clear();
+      if (transfer.tooLarge) break;
+      // What arrived counts in pieces of at most 512 bytes, with the
+      // window's turn before each.
+      for (; handedOn < response.size(); handedOn += kHttpPieceSize) PumpEvents();
+      handedOn = response.size();
       if (!running) break;
       curl_off_t nowSent = 0;
       if (curl_easy_getinfo(h, CURLINFO_SIZE_UPLOAD_T, &nowSent) == CURLE_OK && nowSent != sent) {

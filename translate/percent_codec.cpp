@@ -28,7 +28,26 @@ constexpr auto kHexValues = [] {
   return values;
 }();
 
-int HexValue(char c) { return kHexValues[static_cast<unsigned char>(c)]; }
+// The value of every pair of bytes read as two hex digits, indexed by the
+// pair as it lies in memory; -1 when either is not a hex digit. One lookup
+// per escape instead of two.
+const std::int16_t* HexPairValues() {
+  static const std::unique_ptr<std::int16_t[]> table = [] {
+    auto values = std::make_unique<std::int16_t[]>(65536);
+    for (int first = 0; first < 256; ++first) {
+      for (int second = 0; second < 256; ++second) {
+        const unsigned char pair[2] = {static_cast<unsigned char>(first), static_cast<unsigned char>(second)};
+        std::uint16_t index;
+        std::memcpy(&index, pair, sizeof index);
+        const int high = kHexValues[first];
+        const int low = kHexValues[second];
+        values[index] = static_cast<std::int16_t>((high | low) < 0 ? -1 : high * 16 + low);
+      }
+    }
+    return values;
+  }();
+  return table.get();
+}
 
 std::uint64_t Load8(const unsigned char* p) {
   std::uint64_t w;
@@ -147,30 +166,37 @@ std::string PercentDecode(std::string_view page) {
   if (const void* zero = std::memchr(page.data(), '\0', page.size())) {
     page = page.substr(0, static_cast<size_t>(static_cast<const char*>(zero) - page.data()));
   }
-  std::string bytes;
-  bytes.reserve(page.size());
+  // Decoding never lengthens the page: the bytes are written into a buffer
+  // of its size through a plain pointer, and the buffer is cut to fit.
+  std::string bytes(page.size(), '\0');
+  char* dst = bytes.data();
+  const std::int16_t* const hexPairs = HexPairValues();
   const char* src = page.data();
   const char* const end = src + page.size();
   while (src < end) {
     if (*src != '%') {
       const char* percent = static_cast<const char*>(std::memchr(src, '%', static_cast<size_t>(end - src)));
       const char* stop = percent ? percent : end;
-      bytes.append(src, static_cast<size_t>(stop - src));
+      std::memcpy(dst, src, static_cast<size_t>(stop - src));
+      dst += stop - src;
       src = stop;
       continue;
     }
     // Escapes often come in runs (one per UTF-8 byte): no search between them.
-    const int high = end - src > 2 ? HexValue(src[1]) : -1;
-    const int low = end - src > 2 ? HexValue(src[2]) : -1;
-    if ((high | low) < 0) {
-      bytes.push_back('%');  // not an escape: an ordinary character
+    std::uint16_t pair = 0;
+    if (end - src > 2) std::memcpy(&pair, src + 1, sizeof pair);
+    const int decoded = end - src > 2 ? hexPairs[pair] : -1;
+    if (decoded < 0) {
+      *dst++ = '%';  // not an escape: an ordinary character
       src += 1;
       continue;
     }
-    const char value = static_cast<char>(high * 16 + low);
-    if (value != '\0') bytes.push_back(value);
+    const char value = static_cast<char>(decoded);
+    *dst = value;
+    dst += value != '\0';  // a decoded zero byte is dropped
     src += 3;
   }
+  bytes.resize(static_cast<size_t>(dst - bytes.data()));
   bytes.resize(Utf8ToLocalInPlace(bytes.data(), bytes.size()));
   return bytes;
 }

@@ -39,7 +39,10 @@ FormWindow::FormWindow(const FormDef& def)
 
 void FormWindow::SetBackground(const Bytes& bytes) {
   backgroundBytes_ = bytes;
-  background_ = PictureFromBytes(bytes);
+  // Decoded when it is first painted: a window is built, and its created
+  // handler runs, before it is shown.
+  background_ = QPixmap();
+  backgroundDecoded_ = false;
   update();
 }
 
@@ -66,6 +69,10 @@ bool FormWindow::event(QEvent* event) {
 }
 
 void FormWindow::paintEvent(QPaintEvent*) {
+  if (!backgroundDecoded_) {
+    background_ = PictureFromBytes(backgroundBytes_);
+    backgroundDecoded_ = true;
+  }
   if (background_.isNull()) return;
   QPainter painter(this);
   painter.drawTiledPixmap(rect(), background_);

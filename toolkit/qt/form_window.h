@@ -40,6 +40,7 @@ class FormWindow : public QWidget {
   bool activated_ = false;
   Bytes backgroundBytes_;
   QPixmap background_;
+  bool backgroundDecoded_ = false;
 };
 
 // The form window a widget belongs to; nullptr for other widgets (dialogs,

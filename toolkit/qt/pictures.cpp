@@ -10,14 +10,30 @@
 namespace kestara {
 namespace {
 
+// The format the first bytes announce, for the formats the program's
+// pictures come in; empty for any other.
+QByteArray FormatOf(const QByteArray& data) {
+  if (data.startsWith("GIF8")) return "gif";
+  if (data.startsWith("BM")) return "bmp";
+  if (data.startsWith(QByteArray("\0\0\1\0", 4))) return "ico";
+  return {};
+}
+
 // An image reader over a byte buffer, which it keeps alive while reading.
+// A format told by the first bytes spares asking every image plugin
+// (and loading it) whether it can read them.
 class BytesImageReader {
  public:
   explicit BytesImageReader(const Bytes& bytes)
       : data_(bytes.data(), static_cast<qsizetype>(bytes.size())), buffer_(&data_) {
     buffer_.open(QIODevice::ReadOnly);
     reader_.setDevice(&buffer_);
-    reader_.setDecideFormatFromContent(true);
+    const QByteArray format = FormatOf(data_);
+    if (format.isEmpty()) {
+      reader_.setDecideFormatFromContent(true);
+    } else {
+      reader_.setFormat(format);  // other plugins are still asked when this one cannot read them
+    }
   }
   QImageReader& reader() { return reader_; }
 
