@@ -5,16 +5,31 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "toolkit/form_def.h"
 #include "toolkit/win32/pictures.h"
 
 namespace kestara::win32 {
 
+// A control by name; its window timer id is its place in the form plus one.
+struct ControlRecord {
+  std::string name;
+  Kind kind = Kind::Label;
+  int period = 0;  // timers: 0 stopped
+  UINT_PTR timerId = 0;
+  Handler onClick = nullptr;
+  Handler onTimer = nullptr;
+};
+
 struct FormRecord {
   FormDef def;
   HWND window = nullptr;
   Picture background;
+  std::vector<ControlRecord> controls;
+
+  ControlRecord* FindControl(const std::string& name);
+  ControlRecord* FindTimer(UINT_PTR id);
 };
 
 FormRecord* FindForm(const std::string& name);

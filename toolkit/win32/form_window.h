@@ -11,6 +11,9 @@ constexpr wchar_t kFormClass[] = L"KestaraForm";
 // Registers the class once; false when that failed.
 bool RegisterFormClass();
 
+// Dispatches a message taken from the queue; Esc closes its window first.
+void Dispatch(const MSG& message);
+
 // Asks a waiting event loop to look at the forms again.
 void WakeEventLoop();
 

@@ -14,11 +14,6 @@ namespace {
 
 void (*exitHandler)() = nullptr;
 
-void Dispatch(MSG& message) {
-  TranslateMessage(&message);
-  DispatchMessageW(&message);
-}
-
 }  // namespace
 
 void StartToolkit() {
@@ -28,7 +23,7 @@ void StartToolkit() {
 
 int RunEventLoop() {
   MSG message;
-  while (win32::AnyFormLoaded() && GetMessageW(&message, nullptr, 0, 0) > 0) Dispatch(message);
+  while (win32::AnyFormLoaded() && GetMessageW(&message, nullptr, 0, 0) > 0) win32::Dispatch(message);
   return 0;
 }
 
@@ -39,7 +34,7 @@ void PumpEvents() {
       PostQuitMessage(static_cast<int>(message.wParam));  // for the loop that waits for it
       return;
     }
-    Dispatch(message);
+    win32::Dispatch(message);
   }
 }
 

@@ -1,6 +1,9 @@
-// Properties of the windows. Controls come with the next stages; until
-// then their properties read as 0 or empty and writes do nothing.
+// Properties of the windows and timers. The other controls come with the
+// next stages; until then their properties read as 0 or empty and writes
+// do nothing.
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <string>
 
 #include "toolkit/toolkit.h"
@@ -33,9 +36,35 @@ void Place(HWND window, int left, int top, int width, int height) {
                SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+win32::ControlRecord* TimerOf(const Control& control, win32::FormRecord** form) {
+  *form = win32::FindForm(control.form);
+  win32::ControlRecord* record = *form ? (*form)->FindControl(control.name) : nullptr;
+  return record && record->kind == Kind::Timer ? record : nullptr;
+}
+
+// Writing the period a timer runs with already does not restart its count.
+void SetPeriod(const Control& control, const Value& value) {
+  win32::FormRecord* form = nullptr;
+  win32::ControlRecord* timer = TimerOf(control, &form);
+  if (!timer) return;
+  const int period = static_cast<int>(std::clamp<std::int64_t>(value.Number(), 0, INT_MAX));
+  if (period == timer->period) return;
+  timer->period = period;
+  if (period == 0) {
+    KillTimer(form->window, timer->timerId);
+  } else {
+    SetTimer(form->window, timer->timerId, static_cast<UINT>(period), nullptr);
+  }
+}
+
 }  // namespace
 
 Value GetProp(const Control& control, Prop property, int /*member*/) {
+  if (property == Prop::TimerPeriod) {
+    win32::FormRecord* form = nullptr;
+    const win32::ControlRecord* timer = TimerOf(control, &form);
+    return timer ? Value(timer->period) : Value();
+  }
   HWND window = WindowOf(control);
   if (!window) return Value();
   const RECT r = Frame(window);
@@ -51,6 +80,10 @@ Value GetProp(const Control& control, Prop property, int /*member*/) {
 }
 
 void SetProp(const Control& control, Prop property, int /*member*/, const Value& value) {
+  if (property == Prop::TimerPeriod) {
+    SetPeriod(control, value);
+    return;
+  }
   HWND window = WindowOf(control);
   if (!window) return;
   const RECT r = Frame(window);

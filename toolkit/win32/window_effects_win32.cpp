@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "toolkit/window_effects.h"
+#include "toolkit/win32/form_window.h"
 
 namespace kestara::platform {
 namespace {
@@ -75,8 +76,7 @@ void DispatchUntilDue(const WaitableTimer& timer, bool* quit, WPARAM* quitCode) 
       *quitCode = message.wParam;
       continue;
     }
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
+    win32::Dispatch(message);
   }
 }
 
