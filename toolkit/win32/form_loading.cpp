@@ -1,10 +1,12 @@
-// Loading and destroying windows. Of the controls only timers act so far;
-// the other kinds and modal windows come with the next stages.
+// Loading and destroying windows. Of the controls timers, buttons and edit
+// boxes act so far; the other kinds and modal windows come with the next
+// stages.
 #include <memory>
 #include <string>
 
 #include "toolkit/toolkit.h"
 #include "toolkit/win32/form_registry.h"
+#include "toolkit/win32/control_windows.h"
 #include "toolkit/win32/form_window.h"
 #include "toolkit/win32/handler_calls.h"
 #include "translate/code_page.h"
@@ -41,6 +43,11 @@ void LoadForm(const FormDef& def, bool /*modal*/) {
   if (!form.window) {
     win32::RemoveForm(def.name);
     return;
+  }
+  // Each control goes below the ones before it: the first lies on top.
+  for (win32::ControlRecord& control : form.controls) {
+    control.window = win32::CreateControlWindow(def.controls[control.timerId - 1], form.window, control.timerId);
+    if (control.window) SetWindowPos(control.window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
   if (def.visibleAtLoad) {
     ShowWindow(form.window, SW_SHOW);

@@ -25,6 +25,10 @@ ControlRecord* FormRecord::FindTimer(UINT_PTR id) {
   return nullptr;
 }
 
+ControlRecord* FormRecord::FindById(UINT_PTR id) {
+  return id >= 1 && id <= controls.size() ? &controls[id - 1] : nullptr;
+}
+
 FormRecord* FindForm(const std::string& name) {
   for (auto& form : Forms())
     if (form->def.name == name) return form.get();

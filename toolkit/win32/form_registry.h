@@ -17,7 +17,8 @@ struct ControlRecord {
   std::string name;
   Kind kind = Kind::Label;
   int period = 0;  // timers: 0 stopped
-  UINT_PTR timerId = 0;
+  UINT_PTR timerId = 0;  // also the id of its window's notifications
+  HWND window = nullptr;  // kinds with a native window
   Handler onClick = nullptr;
   Handler onTimer = nullptr;
 };
@@ -30,6 +31,7 @@ struct FormRecord {
 
   ControlRecord* FindControl(const std::string& name);
   ControlRecord* FindTimer(UINT_PTR id);
+  ControlRecord* FindById(UINT_PTR id);
 };
 
 FormRecord* FindForm(const std::string& name);

@@ -42,6 +42,13 @@ void RaiseTimer(HWND window, UINT_PTR id) {
   if (timer && timer->period > 0) CallHandler(timer->onTimer);
 }
 
+void RaiseClick(HWND window, UINT_PTR id) {
+  FormRecord* form = FindFormOfWindow(window);
+  ControlRecord* control = form ? form->FindById(id) : nullptr;
+  // Wine's BM_CLICK notifies even for a disabled button.
+  if (control && control->kind == Kind::Button && IsWindowEnabled(control->window)) CallHandler(control->onClick);
+}
+
 void RaiseMouseMove(HWND window) {
   if (const FormRecord* form = FindFormOfWindow(window)) CallHandler(form->def.onMouseMove);
 }
@@ -67,6 +74,9 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
   switch (message) {
     case WM_TIMER:
       RaiseTimer(window, wParam);
+      return 0;
+    case WM_COMMAND:
+      if (HIWORD(wParam) == BN_CLICKED) RaiseClick(window, LOWORD(wParam));
       return 0;
     case WM_NCHITTEST:
       return HitTest(window, wParam, lParam);

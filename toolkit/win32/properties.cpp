@@ -1,6 +1,6 @@
-// Properties of the windows and timers. The other controls come with the
-// next stages; until then their properties read as 0 or empty and writes
-// do nothing.
+// Properties of the windows, timers, buttons and edit boxes. The other
+// controls come with the next stages; until then their properties read as
+// 0 or empty and writes do nothing.
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -13,14 +13,21 @@
 namespace kestara {
 namespace {
 
+// The form's window, or the control's own window.
 HWND WindowOf(const Control& control) {
-  const win32::FormRecord* form = win32::FindForm(control.form);
-  return form && control.name.empty() ? form->window : nullptr;
+  win32::FormRecord* form = win32::FindForm(control.form);
+  if (!form) return nullptr;
+  if (control.name.empty()) return form->window;
+  const win32::ControlRecord* record = form->FindControl(control.name);
+  return record ? record->window : nullptr;
 }
 
+// A window on the screen; a control in its form's client area.
 RECT Frame(HWND window) {
   RECT r{};
   GetWindowRect(window, &r);
+  if (GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD)
+    MapWindowPoints(HWND_DESKTOP, GetParent(window), reinterpret_cast<POINT*>(&r), 2);
   return r;
 }
 
@@ -73,7 +80,8 @@ Value GetProp(const Control& control, Prop property, int /*member*/) {
     case Prop::Top: return static_cast<int>(r.top);
     case Prop::Width: return static_cast<int>(r.right - r.left);
     case Prop::Height: return static_cast<int>(r.bottom - r.top);
-    case Prop::Visible: return IsWindowVisible(window) != FALSE;
+    case Prop::Visible: return (GetWindowLongPtrW(window, GWL_STYLE) & WS_VISIBLE) != 0;
+    case Prop::Disabled: return IsWindowEnabled(window) == FALSE;
     case Prop::Text: return Value(Caption(window));
     default: return Value();
   }
@@ -96,6 +104,7 @@ void SetProp(const Control& control, Prop property, int /*member*/, const Value&
     case Prop::Width: Place(window, r.left, r.top, number, height); break;
     case Prop::Height: Place(window, r.left, r.top, width, number); break;
     case Prop::Visible: ShowWindow(window, value.Flag() ? SW_SHOWNA : SW_HIDE); break;
+    case Prop::Disabled: EnableWindow(window, !value.Flag()); break;
     case Prop::Text: {
       const std::u16string text = LocalToWide(value.Text());
       SetWindowTextW(window, reinterpret_cast<LPCWSTR>(text.c_str()));
