@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "toolkit/win32/label_window.h"
 #include "translate/code_page.h"
 
 namespace kestara::win32 {
@@ -18,6 +19,9 @@ bool NativeKindOf(const ControlDef& def, NativeKind* kind) {
     case Kind::Button:
       *kind = {L"BUTTON", static_cast<DWORD>(def.defaultButton ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), 0};
       return true;
+    case Kind::Label:
+      *kind = {kLabelClass, 0, 0};
+      return RegisterLabelClass();
     case Kind::EditBox:
       *kind = {L"EDIT", ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL, WS_EX_CLIENTEDGE};
       return true;

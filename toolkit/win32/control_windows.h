@@ -1,5 +1,5 @@
-// The native child windows of the controls that have one so far: buttons
-// and edit boxes.
+// The native child windows of the controls that have one so far: labels,
+// buttons and edit boxes.
 #pragma once
 
 #include <windows.h>

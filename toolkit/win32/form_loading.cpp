@@ -1,6 +1,6 @@
-// Loading and destroying windows. Of the controls timers, buttons and edit
-// boxes act so far; the other kinds and modal windows come with the next
-// stages.
+// Loading and destroying windows. Of the controls timers, labels, buttons
+// and edit boxes act so far; the other kinds and modal windows come with
+// the next stages.
 #include <memory>
 #include <string>
 
@@ -26,7 +26,15 @@ void LoadForm(const FormDef& def, bool /*modal*/) {
                                                     .kind = control.kind,
                                                     .timerId = record->controls.size() + 1,
                                                     .onClick = control.onClick,
-                                                    .onTimer = control.onTimer});
+                                                    .onTimer = control.onTimer,
+                                                    .text = control.text,
+                                                    .textColour = control.textColour,
+                                                    .backColour = control.backColour,
+                                                    .picture = win32::Picture::FromBytes(control.picture),
+                                                    .alignment = control.horizontalAlignment,
+                                                    .verticalAlignment = control.verticalAlignment,
+                                                    .wordWrap = control.wordWrap,
+                                                    .border = control.border});
   }
   // Registered first: the window paints its background while it is created.
   FormRecord& form = win32::AddForm(std::move(record));

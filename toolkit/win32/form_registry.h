@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,17 @@ struct ControlRecord {
   HWND window = nullptr;  // kinds with a native window
   Handler onClick = nullptr;
   Handler onTimer = nullptr;
+
+  // Labels paint themselves from these.
+  std::string text;  // local text
+  std::uint32_t textColour = 0;
+  std::uint32_t backColour = kDefaultColour;
+  Picture picture;
+  int alignment = 0;
+  int verticalAlignment = 1;
+  bool wordWrap = false;
+  bool border = false;
+  bool pressed = false;  // a click began on it
 };
 
 struct FormRecord {

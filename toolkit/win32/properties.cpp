@@ -1,4 +1,4 @@
-// Properties of the windows, timers, buttons and edit boxes. The other
+// Properties of the windows, timers, labels, buttons and edit boxes. The other
 // controls come with the next stages; until then their properties read as
 // 0 or empty and writes do nothing.
 #include <algorithm>
@@ -64,6 +64,36 @@ void SetPeriod(const Control& control, const Value& value) {
   }
 }
 
+win32::ControlRecord* LabelOf(const Control& control) {
+  win32::FormRecord* form = win32::FindForm(control.form);
+  win32::ControlRecord* record = form ? form->FindControl(control.name) : nullptr;
+  return record && record->kind == Kind::Label && record->window ? record : nullptr;
+}
+
+// What a label paints: false for other properties.
+bool GetLabelProp(const win32::ControlRecord& label, Prop property, Value* value) {
+  switch (property) {
+    case Prop::Text: *value = Value(label.text); return true;
+    case Prop::TextColor: *value = Value(static_cast<std::int64_t>(label.textColour)); return true;
+    case Prop::HorizontalAlignment: *value = Value(label.alignment); return true;
+    case Prop::WordWrap: *value = Value(label.wordWrap); return true;
+    default: return false;
+  }
+}
+
+bool SetLabelProp(win32::ControlRecord& label, Prop property, const Value& value) {
+  switch (property) {
+    case Prop::Text: label.text = value.Text(); break;
+    case Prop::TextColor: label.textColour = static_cast<std::uint32_t>(value.Number()); break;
+    case Prop::BackgroundPicture: label.picture = win32::Picture::FromBytes(value.Text()); break;
+    case Prop::HorizontalAlignment: label.alignment = static_cast<int>(value.Number()); break;
+    case Prop::WordWrap: label.wordWrap = value.Flag(); break;
+    default: return false;
+  }
+  InvalidateRect(label.window, nullptr, TRUE);
+  return true;
+}
+
 }  // namespace
 
 Value GetProp(const Control& control, Prop property, int /*member*/) {
@@ -72,6 +102,9 @@ Value GetProp(const Control& control, Prop property, int /*member*/) {
     const win32::ControlRecord* timer = TimerOf(control, &form);
     return timer ? Value(timer->period) : Value();
   }
+  Value labelValue;
+  if (const win32::ControlRecord* label = LabelOf(control); label && GetLabelProp(*label, property, &labelValue))
+    return labelValue;
   HWND window = WindowOf(control);
   if (!window) return Value();
   const RECT r = Frame(window);
@@ -92,6 +125,7 @@ void SetProp(const Control& control, Prop property, int /*member*/, const Value&
     SetPeriod(control, value);
     return;
   }
+  if (win32::ControlRecord* label = LabelOf(control); label && SetLabelProp(*label, property, value)) return;
   HWND window = WindowOf(control);
   if (!window) return;
   const RECT r = Frame(window);
