@@ -1,6 +1,6 @@
-// Buttons and edit boxes of the Win32 toolkit: their windows, properties
+// Buttons, edit boxes and combo boxes of the Win32 toolkit: their windows, properties
 // and click handlers, on the Wine desktop.
-#include <windows.h>
+#include "toolkit/win32/windows_api.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +106,34 @@ TEST_F(Win32Controls, ClickHandlerMayCloseItsOwnWindow) {
   EXPECT_EQ(g_clicks, 1);
   EXPECT_FALSE(IsFormLoaded("W"));
   EXPECT_FALSE(IsWindow(button));
+}
+
+TEST_F(Win32Controls, ComboBoxSelectsByIndexOrExactText) {
+  FormDef def = MakeForm("W", 300, 200);
+  ControlDef combo = MakeControl("Pick", Kind::ComboBox, 10, 10, 120, 22);
+  combo.items = {Local("英译中"), "Auto", "auto"};
+  combo.selection = 1;
+  def.controls.push_back(combo);
+  LoadForm(def);
+  const Control pick{"W", "Pick"};
+  EXPECT_EQ(GetProp(pick, Prop::CurrentSelection).Number(), 1);
+  EXPECT_EQ(GetProp(pick, Prop::Text).Text(), "Auto");
+  struct Case {
+    Prop property;
+    Value value;
+    int selection;
+  } cases[] = {
+      {Prop::CurrentSelection, 0, 0},  {Prop::CurrentSelection, 3, 0},  // out of range: unchanged
+      {Prop::Text, "auto", 2},         {Prop::Text, "AUTO", 2},          // case matters
+      {Prop::Text, Local("英译中"), 0}, {Prop::CurrentSelection, -1, -1},
+      {Prop::CurrentSelection, -2, -1},
+  };
+  for (const Case& c : cases) {
+    SetProp(pick, c.property, c.value);
+    EXPECT_EQ(GetProp(pick, Prop::CurrentSelection).Number(), c.selection)
+        << static_cast<int>(c.property) << " " << c.value.Number() << c.value.Text();
+  }
+  EXPECT_EQ(GetProp(pick, Prop::Text).Text(), "");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Labels of the Win32 toolkit: what they paint, their properties and
 // clicks, on the Wine desktop.
-#include <windows.h>
+#include "toolkit/win32/windows_api.h"
 
 #include <gtest/gtest.h>
 

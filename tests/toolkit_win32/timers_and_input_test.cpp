@@ -1,6 +1,6 @@
 // Timers, handler calls that destroy windows, Esc and dragging in the
 // Win32 toolkit, on the Wine desktop.
-#include <windows.h>
+#include "toolkit/win32/windows_api.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The effects' window-system calls over Win32: window rectangles, layered
 // opacity, window regions and the wait that goes on dispatching messages.
-#include <windows.h>
+#include "toolkit/win32/windows_api.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The native child windows of the controls that have one so far: labels,
-// buttons and edit boxes.
+// buttons, edit boxes and combo boxes.
 #pragma once
 
-#include <windows.h>
+#include "toolkit/win32/windows_api.h"
 
 #include "toolkit/form_def.h"
 

@@ -1,5 +1,5 @@
-// Loading and destroying windows. Of the controls timers, labels, buttons
-// and edit boxes act so far; the other kinds and modal windows come with
+// Loading and destroying windows. Of the controls timers, labels, buttons,
+// edit boxes and combo boxes act so far; the other kinds and modal windows come with
 // the next stages.
 #include <memory>
 #include <string>
@@ -34,7 +34,8 @@ void LoadForm(const FormDef& def, bool /*modal*/) {
                                                     .alignment = control.horizontalAlignment,
                                                     .verticalAlignment = control.verticalAlignment,
                                                     .wordWrap = control.wordWrap,
-                                                    .border = control.border});
+                                                    .border = control.border,
+                                                    .items = control.items});
   }
   // Registered first: the window paints its background while it is created.
   FormRecord& form = win32::AddForm(std::move(record));

@@ -1,7 +1,7 @@
 // The loaded windows by form name, each with its definition and window.
 #pragma once
 
-#include <windows.h>
+#include "toolkit/win32/windows_api.h"
 
 #include <cstdint>
 #include <memory>
@@ -33,6 +33,8 @@ struct ControlRecord {
   bool wordWrap = false;
   bool border = false;
   bool pressed = false;  // a click began on it
+
+  std::vector<std::string> items;  // combo boxes, local text
 };
 
 struct FormRecord {

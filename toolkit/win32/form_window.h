@@ -2,7 +2,7 @@
 // background picture tiled from the top-left corner.
 #pragma once
 
-#include <windows.h>
+#include "toolkit/win32/windows_api.h"
 
 namespace kestara::win32 {
 

@@ -3,7 +3,7 @@
 // its native window destroyed only once no handler is on the stack.
 #pragma once
 
-#include <windows.h>
+#include "toolkit/win32/windows_api.h"
 
 #include "toolkit/form_def.h"
 

@@ -2,7 +2,7 @@
 // tiled picture, text in its colour and alignment), clicked like a button.
 #pragma once
 
-#include <windows.h>
+#include "toolkit/win32/windows_api.h"
 
 namespace kestara::win32 {
 

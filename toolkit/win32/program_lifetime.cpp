@@ -1,5 +1,5 @@
 // Start, the event loop and the end of the program.
-#include <windows.h>
+#include "toolkit/win32/windows_api.h"
 #include <ole2.h>
 
 #include <cstdio>

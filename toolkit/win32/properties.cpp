@@ -1,6 +1,6 @@
-// Properties of the windows, timers, labels, buttons and edit boxes. The other
-// controls come with the next stages; until then their properties read as
-// 0 or empty and writes do nothing.
+// Properties of the windows, timers, labels, buttons, edit boxes and combo
+// boxes. The other controls come with the next stages; until then their
+// properties read as 0 or empty and writes do nothing.
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -86,12 +86,51 @@ bool SetLabelProp(win32::ControlRecord& label, Prop property, const Value& value
     case Prop::Text: label.text = value.Text(); break;
     case Prop::TextColor: label.textColour = static_cast<std::uint32_t>(value.Number()); break;
     case Prop::BackgroundPicture: label.picture = win32::Picture::FromBytes(value.Text()); break;
-    case Prop::HorizontalAlignment: label.alignment = static_cast<int>(value.Number()); break;
+    case Prop::HorizontalAlignment:
+      if (value.Number() < 0 || value.Number() > 2) return true;
+      label.alignment = static_cast<int>(value.Number());
+      break;
     case Prop::WordWrap: label.wordWrap = value.Flag(); break;
     default: return false;
   }
   InvalidateRect(label.window, nullptr, TRUE);
   return true;
+}
+
+win32::ControlRecord* ComboOf(const Control& control) {
+  win32::FormRecord* form = win32::FindForm(control.form);
+  win32::ControlRecord* record = form ? form->FindControl(control.name) : nullptr;
+  return record && record->kind == Kind::ComboBox && record->window ? record : nullptr;
+}
+
+int Selection(const win32::ControlRecord& combo) {
+  const LRESULT index = SendMessageW(combo.window, CB_GETCURSEL, 0, 0);
+  return index >= 0 && static_cast<size_t>(index) < combo.items.size() ? static_cast<int>(index) : -1;
+}
+
+bool GetComboProp(const win32::ControlRecord& combo, Prop property, Value* value) {
+  const int selected = Selection(combo);
+  switch (property) {
+    case Prop::CurrentSelection: *value = Value(selected); return true;
+    case Prop::Text: *value = Value(selected >= 0 ? combo.items[static_cast<size_t>(selected)] : std::string()); return true;
+    default: return false;
+  }
+}
+
+// The text selects the item that is exactly that text, if there is one.
+bool SetComboProp(const win32::ControlRecord& combo, Prop property, const Value& value) {
+  const std::int64_t count = static_cast<std::int64_t>(combo.items.size());
+  switch (property) {
+    case Prop::CurrentSelection:
+      if (value.Number() >= -1 && value.Number() < count)
+        SendMessageW(combo.window, CB_SETCURSEL, static_cast<WPARAM>(value.Number()), 0);
+      return true;
+    case Prop::Text:
+      for (std::int64_t i = 0; i < count; ++i)
+        if (combo.items[static_cast<size_t>(i)] == value.Text()) SendMessageW(combo.window, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
+      return true;
+    default: return false;
+  }
 }
 
 }  // namespace
@@ -104,6 +143,8 @@ Value GetProp(const Control& control, Prop property, int /*member*/) {
   }
   Value labelValue;
   if (const win32::ControlRecord* label = LabelOf(control); label && GetLabelProp(*label, property, &labelValue))
+    return labelValue;
+  if (const win32::ControlRecord* combo = ComboOf(control); combo && GetComboProp(*combo, property, &labelValue))
     return labelValue;
   HWND window = WindowOf(control);
   if (!window) return Value();
@@ -126,6 +167,7 @@ void SetProp(const Control& control, Prop property, int /*member*/, const Value&
     return;
   }
   if (win32::ControlRecord* label = LabelOf(control); label && SetLabelProp(*label, property, value)) return;
+  if (const win32::ControlRecord* combo = ComboOf(control); combo && SetComboProp(*combo, property, value)) return;
   HWND window = WindowOf(control);
   if (!window) return;
   const RECT r = Frame(window);

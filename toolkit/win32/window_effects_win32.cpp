@@ -1,5 +1,5 @@
 // The window-system calls of the effects over user32 and gdi32.
-#include <windows.h>
+#include "toolkit/win32/windows_api.h"
 
 #include <algorithm>
 #include <vector>
