@@ -1,6 +1,6 @@
 // The Win32 toolkit's windows: loading, pictures, properties and the event
 // loop, on a real (Wine) desktop.
-#include <windows.h>
+#include "toolkit/win32/windows_api.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,14 @@
-// Loading and destroying windows. Controls, handlers and modal windows
-// come with the next stages; a form is its window and background so far.
+// Loading and destroying windows. Of the controls timers, labels, buttons,
+// edit boxes and combo boxes act so far; the other kinds and modal windows come with
+// the next stages.
 #include <memory>
 #include <string>
 
 #include "toolkit/toolkit.h"
 #include "toolkit/win32/form_registry.h"
+#include "toolkit/win32/control_windows.h"
 #include "toolkit/win32/form_window.h"
+#include "toolkit/win32/handler_calls.h"
 #include "translate/code_page.h"
 
 namespace kestara {
@@ -17,6 +20,23 @@ void LoadForm(const FormDef& def, bool /*modal*/) {
   auto record = std::make_unique<FormRecord>();
   record->def = def;
   record->background = win32::Picture::FromBytes(def.background);
+  // Every timer is stopped at load, whatever its definition says.
+  for (const ControlDef& control : def.controls) {
+    record->controls.push_back(win32::ControlRecord{.name = control.name,
+                                                    .kind = control.kind,
+                                                    .timerId = record->controls.size() + 1,
+                                                    .onClick = control.onClick,
+                                                    .onTimer = control.onTimer,
+                                                    .text = control.text,
+                                                    .textColour = control.textColour,
+                                                    .backColour = control.backColour,
+                                                    .picture = win32::Picture::FromBytes(control.picture),
+                                                    .alignment = control.horizontalAlignment,
+                                                    .verticalAlignment = control.verticalAlignment,
+                                                    .wordWrap = control.wordWrap,
+                                                    .border = control.border,
+                                                    .items = control.items});
+  }
   // Registered first: the window paints its background while it is created.
   FormRecord& form = win32::AddForm(std::move(record));
 
@@ -33,6 +53,11 @@ void LoadForm(const FormDef& def, bool /*modal*/) {
     win32::RemoveForm(def.name);
     return;
   }
+  // Each control goes below the ones before it: the first lies on top.
+  for (win32::ControlRecord& control : form.controls) {
+    control.window = win32::CreateControlWindow(def.controls[control.timerId - 1], form.window, control.timerId);
+    if (control.window) SetWindowPos(control.window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
   if (def.visibleAtLoad) {
     ShowWindow(form.window, SW_SHOW);
     UpdateWindow(form.window);
@@ -42,7 +67,9 @@ void LoadForm(const FormDef& def, bool /*modal*/) {
 void DestroyForm(const std::string& name) {
   std::unique_ptr<FormRecord> form = win32::RemoveForm(name);
   if (!form) return;
-  DestroyWindow(form->window);
+  for (win32::ControlRecord& control : form->controls)
+    if (control.kind == Kind::Timer) KillTimer(form->window, control.timerId);
+  win32::BuryWindow(form->window);
   win32::WakeEventLoop();
 }
 

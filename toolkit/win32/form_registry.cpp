@@ -13,6 +13,22 @@ std::vector<std::unique_ptr<FormRecord>>& Forms() {
 
 }  // namespace
 
+ControlRecord* FormRecord::FindControl(const std::string& name) {
+  for (ControlRecord& control : controls)
+    if (control.name == name) return &control;
+  return nullptr;
+}
+
+ControlRecord* FormRecord::FindTimer(UINT_PTR id) {
+  for (ControlRecord& control : controls)
+    if (control.kind == Kind::Timer && control.timerId == id) return &control;
+  return nullptr;
+}
+
+ControlRecord* FormRecord::FindById(UINT_PTR id) {
+  return id >= 1 && id <= controls.size() ? &controls[id - 1] : nullptr;
+}
+
 FormRecord* FindForm(const std::string& name) {
   for (auto& form : Forms())
     if (form->def.name == name) return form.get();

@@ -2,7 +2,7 @@
 // bitmaps the program owns.
 #pragma once
 
-#include <windows.h>
+#include "toolkit/win32/windows_api.h"
 
 #include "toolkit/toolkit.h"
 

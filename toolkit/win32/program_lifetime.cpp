@@ -1,5 +1,5 @@
 // Start, the event loop and the end of the program.
-#include <windows.h>
+#include "toolkit/win32/windows_api.h"
 #include <ole2.h>
 
 #include <cstdio>
@@ -14,11 +14,6 @@ namespace {
 
 void (*exitHandler)() = nullptr;
 
-void Dispatch(MSG& message) {
-  TranslateMessage(&message);
-  DispatchMessageW(&message);
-}
-
 }  // namespace
 
 void StartToolkit() {
@@ -28,7 +23,7 @@ void StartToolkit() {
 
 int RunEventLoop() {
   MSG message;
-  while (win32::AnyFormLoaded() && GetMessageW(&message, nullptr, 0, 0) > 0) Dispatch(message);
+  while (win32::AnyFormLoaded() && GetMessageW(&message, nullptr, 0, 0) > 0) win32::Dispatch(message);
   return 0;
 }
 
@@ -39,7 +34,7 @@ void PumpEvents() {
       PostQuitMessage(static_cast<int>(message.wParam));  // for the loop that waits for it
       return;
     }
-    Dispatch(message);
+    win32::Dispatch(message);
   }
 }
 

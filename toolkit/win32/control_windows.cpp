@@ -1,0 +1,78 @@
+#include "toolkit/win32/control_windows.h"
+
+#include <string>
+
+#include "toolkit/win32/label_window.h"
+#include "translate/code_page.h"
+
+namespace kestara::win32 {
+namespace {
+
+struct NativeKind {
+  const wchar_t* windowClass;
+  DWORD style;
+  DWORD exStyle;
+};
+
+bool NativeKindOf(const ControlDef& def, NativeKind* kind) {
+  switch (def.kind) {
+    case Kind::Button:
+      *kind = {L"BUTTON", static_cast<DWORD>(def.defaultButton ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), 0};
+      return true;
+    case Kind::Label:
+      *kind = {kLabelClass, 0, 0};
+      return RegisterLabelClass();
+    case Kind::ComboBox:
+      *kind = {L"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL, 0};
+      return true;
+    case Kind::EditBox:
+      *kind = {L"EDIT", ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL, WS_EX_CLIENTEDGE};
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The window's height is that of its list dropped down; the closed box
+// keeps the height of the definition.
+constexpr int kComboListHeight = 160;
+
+void FillComboBox(HWND combo, const ControlDef& def) {
+  for (const std::string& item : def.items) {
+    const std::u16string text = LocalToWide(item);
+    SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  }
+  const int count = static_cast<int>(def.items.size());
+  SendMessageW(combo, CB_SETCURSEL, def.selection >= 0 && def.selection < count ? def.selection : -1, 0);
+  // The field's height follows its item height; the edges around it vary
+  // with the system, so they are measured. The system may keep a minimum.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    RECT frame{};
+    GetWindowRect(combo, &frame);
+    const LRESULT off = def.height - (frame.bottom - frame.top);
+    const LRESULT field = SendMessageW(combo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+    if (off == 0 || field + off < 1) break;
+    SendMessageW(combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field + off);
+  }
+}
+
+}  // namespace
+
+HWND CreateControlWindow(const ControlDef& def, HWND parent, UINT_PTR id) {
+  NativeKind kind{};
+  if (!NativeKindOf(def, &kind)) return nullptr;
+  DWORD style = WS_CHILD | kind.style;
+  if (def.visible) style |= WS_VISIBLE;
+  if (def.tabStop) style |= WS_TABSTOP;
+  const std::u16string text = LocalToWide(def.text);
+  HWND window = CreateWindowExW(kind.exStyle, kind.windowClass, reinterpret_cast<LPCWSTR>(text.c_str()), style,
+                                def.left, def.top, def.width,
+                                def.kind == Kind::ComboBox ? def.height + kComboListHeight : def.height, parent,
+                                reinterpret_cast<HMENU>(id), GetModuleHandleW(nullptr), nullptr);
+  if (!window) return nullptr;
+  SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+  if (def.kind == Kind::ComboBox) FillComboBox(window, def);
+  return window;
+}
+
+}  // namespace kestara::win32
