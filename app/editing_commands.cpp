@@ -6,13 +6,9 @@ namespace kestara {
 
 using namespace main_window;
 
-void OnCopyClick() {
-  SetClipboardText(GetProp(Main(kResultBox), Prop::Text).Text());
-}
+void OnCopyClick() { SetClipboardText(GetProp(Main(kResultBox), Prop::Text).Text()); }
 
-void OnPasteClick() {
-  SetProp(Main(kSourceBox), Prop::Text, GetClipboardText());
-}
+void OnPasteClick() { SetProp(Main(kSourceBox), Prop::Text, GetClipboardText()); }
 
 void OnClearClick() {
   SetProp(Main(kSourceBox), Prop::Text, "");

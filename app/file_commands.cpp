@@ -10,8 +10,7 @@
 namespace kestara {
 namespace {
 
-constexpr const char* kImportFailed =
-    "Hi,亲爱的网友:貌似这个文件读不出来呀!\r\n\r\n只能导入16MB以内的普通文本文件哦。";
+constexpr const char* kImportFailed = "Hi,亲爱的网友:貌似这个文件读不出来呀!\r\n\r\n只能导入16MB以内的普通文本文件哦。";
 constexpr const char* kSaveFailed =
     "Hi,亲爱的网友:貌似文件没能保存下来呀!\r\n\r\n看看文件夹能不能写入、磁盘是不是满了?";
 

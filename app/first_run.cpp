@@ -11,8 +11,8 @@ namespace kestara {
 void GreetOnFirstRun() {
   if (FileExists("pendrix.ini")) return;
   WriteBytesFile("pendrix.ini", std::string("Tavrilo - ") + kMakerHomeUrl);
-  ShowNotification(Local("欢迎使用"), "\r\n" + WelcomeText() + Local("\r\n点击查看进入Kestara"),
-                   kForumHomeUrl, 0, 0, "", 0, 10);
+  ShowNotification(Local("欢迎使用"), "\r\n" + WelcomeText() + Local("\r\n点击查看进入Kestara"), kForumHomeUrl, 0, 0,
+                   "", 0, 10);
 }
 
 }  // namespace kestara

@@ -26,8 +26,6 @@ void OnMainWindowFirstActivated() {
   GreetOnFirstRun();
 }
 
-void ReleaseAlertSound() {
-  Bytes().swap(g_alertSound);
-}
+void ReleaseAlertSound() { Bytes().swap(g_alertSound); }
 
 }  // namespace kestara

@@ -17,8 +17,7 @@ std::string FailureMessage(const TranslateOutcome& outcome) {
     case TranslateFailure::kNoConnection:
       return "哎呀,连不上翻译服务器,或者它迟迟没有回应!\r\n\r\n请检查一下网络连接,过一会儿再试试吧。";
     case TranslateFailure::kErrorStatus:
-      return "哎呀,翻译服务器出错啦(错误码 " + std::to_string(outcome.status) +
-             ")!\r\n\r\n请过一会儿再试试吧。";
+      return "哎呀,翻译服务器出错啦(错误码 " + std::to_string(outcome.status) + ")!\r\n\r\n请过一会儿再试试吧。";
     case TranslateFailure::kNoTranslation:
       return "哎呀,翻译服务器的回答里找不到译文!\r\n\r\n可能是它的网页改版了,过一会儿再试试吧。";
     case TranslateFailure::kNone: break;

@@ -7,16 +7,10 @@ namespace kestara {
 
 using namespace main_window;
 
-void OnHomePageClick() {
-  OpenLink(Main(kMakerLink));
-}
+void OnHomePageClick() { OpenLink(Main(kMakerLink)); }
 
-void OnHomeGlyphClick() {
-  OnHomePageClick();
-}
+void OnHomeGlyphClick() { OnHomePageClick(); }
 
-void OnCloseClick() {
-  FadeOutAndExit(MainWindow());
-}
+void OnCloseClick() { FadeOutAndExit(MainWindow()); }
 
 }  // namespace kestara

@@ -162,10 +162,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
     const double denseDecode = rate("BM_PercentDecodeDense", dense);
     const double denseUnescape = rate("BM_CurlEasyUnescapeDense", dense);
     std::printf("\nsummary (MiB of input per CPU second)\n");
-    std::printf("  encode   %8.1f   curl_easy_escape   %8.1f   ratio %.2fx (target >= 5)\n", encode,
-                escape, escape > 0 ? encode / escape : 0.0);
-    std::printf("  decode   %8.1f   curl_easy_unescape %8.1f   ratio %.2fx (target >= 1)\n", decode,
-                unescape, unescape > 0 ? decode / unescape : 0.0);
+    std::printf("  encode   %8.1f   curl_easy_escape   %8.1f   ratio %.2fx (target >= 5)\n", encode, escape,
+                escape > 0 ? encode / escape : 0.0);
+    std::printf("  decode   %8.1f   curl_easy_unescape %8.1f   ratio %.2fx (target >= 1)\n", decode, unescape,
+                unescape > 0 ? decode / unescape : 0.0);
     std::printf("  dense    %8.1f   curl_easy_unescape %8.1f   ratio %.2fx (target >= 1.5)\n", denseDecode,
                 denseUnescape, denseUnescape > 0 ? denseDecode / denseUnescape : 0.0);
   }
@@ -182,7 +182,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RatioReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular
-                                                : benchmark::ConsoleReporter::OO_Tabular);
+                                               : benchmark::ConsoleReporter::OO_Tabular);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintSummary();
   benchmark::Shutdown();

@@ -119,8 +119,7 @@ class Watcher {
         case XCB_MAP_NOTIFY:
           if (IsLarge(reinterpret_cast<xcb_map_notify_event_t*>(e)->window)) return true;
           break;
-        default:
-          break;
+        default: break;
       }
     }
     return false;
@@ -234,9 +233,9 @@ int main(int argc, char** argv) {
   std::printf("resident memory 3 s after start, median (MiB; target: the program's private <= 8)\n");
   const char* names[2] = {"program", "bare Qt window"};
   for (int k = 0; k < 2; ++k) {
-    std::printf("  %-15s private dirty %5.1f   private clean %5.1f   shared %5.1f   resident %5.1f\n",
-                names[k], Median(series[k].privateDirtyMb), Median(series[k].privateCleanMb),
-                Median(series[k].sharedMb), Median(series[k].rssMb));
+    std::printf("  %-15s private dirty %5.1f   private clean %5.1f   shared %5.1f   resident %5.1f\n", names[k],
+                Median(series[k].privateDirtyMb), Median(series[k].privateCleanMb), Median(series[k].sharedMb),
+                Median(series[k].rssMb));
   }
   return 0;
 }

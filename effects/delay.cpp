@@ -18,18 +18,12 @@ struct DelayUnit {
 // many waits of amount milliseconds each. Other units count milliseconds.
 DelayUnit UnitFor(int unit) {
   switch (unit) {
-    case 1:
-      return {1, 10};
-    case 2:
-      return {1000, 10000};
-    case 3:
-      return {60000, 10000};
-    case 4:
-      return {3600000, 10000};
-    case 5:
-      return {86400000, 10000};
-    default:
-      return {1, 10000};
+    case 1: return {1, 10};
+    case 2: return {1000, 10000};
+    case 3: return {60000, 10000};
+    case 4: return {3600000, 10000};
+    case 5: return {86400000, 10000};
+    default: return {1, 10000};
   }
 }
 

@@ -23,9 +23,7 @@ namespace {
 
 using kestara::fuzzing::ReplayServer;
 
-std::string Url() {
-  return "http://127.0.0.1:" + std::to_string(ReplayServer::Instance().port()) + "/translate";
-}
+std::string Url() { return "http://127.0.0.1:" + std::to_string(ReplayServer::Instance().port()) + "/translate"; }
 
 std::string UpToZero(const std::string& bytes) { return bytes.substr(0, bytes.find('\0')); }
 
@@ -98,23 +96,24 @@ void Translation(FuzzedDataProvider& input) {
   const std::string pageBytes = input.ConsumeRemainingBytesAsString();
   ReplayServer::Instance().SetAnswer({FramedHead(pageBytes.size()), pageBytes});
   kestara::fuzzing::ResetStandIn();
-  kestara::fuzzing::SetStandInProp(Control{kestara::kMainWindow, kestara::main_window::kDirectionBox}, Prop::CurrentSelection,
-                                   kestara::Value(0));
-  kestara::fuzzing::SetStandInProp(Control{kestara::kMainWindow, kestara::main_window::kSourceBox}, Prop::Text, kestara::Value("hello"));
+  kestara::fuzzing::SetStandInProp(Control{kestara::kMainWindow, kestara::main_window::kDirectionBox},
+                                   Prop::CurrentSelection, kestara::Value(0));
+  kestara::fuzzing::SetStandInProp(Control{kestara::kMainWindow, kestara::main_window::kSourceBox}, Prop::Text,
+                                   kestara::Value("hello"));
   const kestara::TranslateOutcome outcome = kestara::Translate(Url());
   FUZZ_CHECK(ReplayServer::Instance().WaitServed());
   // A result area is a start marker with an end marker after it; without
   // one the answer counts as holding no translation and the box is empty.
   const std::string page = kestara::PercentDecode(UpToZero(pageBytes));
-  const std::string area = kestara::ExtractBetween(page, kestara::fuzzing::kResultStart,
-                                                   kestara::fuzzing::kResultEnd, true);
+  const std::string area =
+      kestara::ExtractBetween(page, kestara::fuzzing::kResultStart, kestara::fuzzing::kResultEnd, true);
   const bool hasArea = area.size() >= std::string_view(kestara::fuzzing::kResultStart).size() +
                                           std::string_view(kestara::fuzzing::kResultEnd).size();
   const std::string expected =
       hasArea ? kestara::ExtractBetween(page, kestara::fuzzing::kResultStart, kestara::fuzzing::kResultEnd)
               : std::string();
-  FUZZ_CHECK(outcome.failure == (hasArea ? kestara::TranslateFailure::kNone
-                                         : kestara::TranslateFailure::kNoTranslation));
+  FUZZ_CHECK(outcome.failure ==
+             (hasArea ? kestara::TranslateFailure::kNone : kestara::TranslateFailure::kNoTranslation));
   FUZZ_CHECK(kestara::GetProp(Control{kestara::kMainWindow, kestara::main_window::kResultBox}, Prop::Text).Text() ==
              expected);
 }

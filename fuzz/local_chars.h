@@ -27,8 +27,6 @@ inline std::vector<bool> CharStarts(std::string_view text) {
   return starts;
 }
 
-inline size_t CharLengthAt(std::string_view text, size_t i) {
-  return (IsLead(text[i]) && i + 1 < text.size()) ? 2 : 1;
-}
+inline size_t CharLengthAt(std::string_view text, size_t i) { return (IsLead(text[i]) && i + 1 < text.size()) ? 2 : 1; }
 
 }  // namespace kestara::fuzzing

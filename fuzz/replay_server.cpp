@@ -82,8 +82,7 @@ void ReplayServer::SetAnswer(std::vector<std::string> pieces) {
 
 bool ReplayServer::WaitServed() {
   std::unique_lock<std::mutex> lock(shared_->mutex);
-  return shared_->changed.wait_for(lock, std::chrono::milliseconds(4 * kWaitMs),
-                                   [this] { return shared_->served; });
+  return shared_->changed.wait_for(lock, std::chrono::milliseconds(4 * kWaitMs), [this] { return shared_->served; });
 }
 
 void ReplayServer::Serve() {
@@ -126,8 +125,7 @@ void ReplayServer::Handle(int client) {
   // Closing first would reset the connection under unread request bytes;
   // this way the client reads to the end and leaves.
   shutdown(client, SHUT_WR);
-  while (Readable(client) && recv(client, buffer, sizeof buffer, 0) > 0) {
-  }
+  while (Readable(client) && recv(client, buffer, sizeof buffer, 0) > 0) {}
 }
 
 }  // namespace kestara::fuzzing

@@ -21,8 +21,7 @@ std::string ModelTrim(std::string_view text) {
     chars.push_back(text.substr(i, length));
     i += length;
   }
-  if (!chars.empty() && chars.back().size() == 1 && kestara::fuzzing::IsLead(chars.back()[0]))
-    chars.pop_back();
+  if (!chars.empty() && chars.back().size() == 1 && kestara::fuzzing::IsLead(chars.back()[0])) chars.pop_back();
   size_t first = 0;
   size_t last = chars.size();
   while (first < last && IsSpaceChar(chars[first])) ++first;

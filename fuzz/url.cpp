@@ -77,8 +77,9 @@ bool ContainsNoCase(std::string_view text, std::string_view name) {
 std::string ModelHeaders(std::string_view url, std::string_view headers, bool isGet, std::string_view body) {
   std::string text(headers);
   if (!ContainsNoCase(text, "Accept: "))
-    text += "Accept: image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, application/x-shockwave-flash, "
-            "application/vnd.ms-excel, application/vnd.ms-powerpoint, application/msword, */*\r\n";
+    text +=
+        "Accept: image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, application/x-shockwave-flash, "
+        "application/vnd.ms-excel, application/vnd.ms-powerpoint, application/msword, */*\r\n";
   if (!ContainsNoCase(text, "Referer: ")) text += "Referer: " + std::string(url) + "\r\n";
   if (!ContainsNoCase(text, "Accept-Language: ")) text += "Accept-Language: zh-cn\r\n";
   if (!isGet && !body.empty()) {

@@ -13,8 +13,8 @@ extern Bytes g_alertSound;
 // Fills g_alertSound with the built-in alert sound when it is empty.
 void EnsureAlertSound();
 
-void ShowMessageBox(const std::string& text, const std::string& title = {}, int seconds = 0,
-                    bool modal = false, const Bytes& sound = {});
+void ShowMessageBox(const std::string& text, const std::string& title = {}, int seconds = 0, bool modal = false,
+                    const Bytes& sound = {});
 void PresentMessageBox();
 
 // Handlers of the message box's form.

@@ -14,8 +14,8 @@ int g_trayBlinkCount = 0;
 int g_fadeOutStep = 0;
 
 void ShowNotification(const std::string& title, const std::string& content, const std::string& link,
-                      std::uint32_t textColour, int alignment, const std::string& fontName,
-                      int fontSize, int seconds, const Bytes& sound) {
+                      std::uint32_t textColour, int alignment, const std::string& fontName, int fontSize, int seconds,
+                      const Bytes& sound) {
   LoadForm(PopupForm(), false);
   if (!title.empty()) SetProp(Popup(kTitle), Prop::Text, title);
   if (!content.empty()) SetProp(Popup(kContent), Prop::Text, content);
@@ -50,17 +50,11 @@ void OnNotificationMouseMoved() {
   if (GetProp(Popup(kFadeOutTimer), Prop::TimerPeriod).Number() == 0) SetWindowAlpha(PopupWindow(), 255);
 }
 
-void OnNotificationCloseClick() {
-  SetProp(Popup(kFadeOutTimer), Prop::TimerPeriod, 100);
-}
+void OnNotificationCloseClick() { SetProp(Popup(kFadeOutTimer), Prop::TimerPeriod, 100); }
 
-void OnNotificationCloseGlyphClick() {
-  SetProp(Popup(kFadeOutTimer), Prop::TimerPeriod, 100);
-}
+void OnNotificationCloseGlyphClick() { SetProp(Popup(kFadeOutTimer), Prop::TimerPeriod, 100); }
 
-void OnAutoCloseTick() {
-  SetProp(Popup(kFadeOutTimer), Prop::TimerPeriod, 100);
-}
+void OnAutoCloseTick() { SetProp(Popup(kFadeOutTimer), Prop::TimerPeriod, 100); }
 
 void OnNotificationViewClick() {
   OpenLink(Popup(kLink));

@@ -12,20 +12,19 @@ extern int g_popupAlpha;
 extern int g_trayBlinkCount;
 extern int g_fadeOutStep;
 
-void ShowNotification(const std::string& title = {}, const std::string& content = {},
-                      const std::string& link = {}, std::uint32_t textColour = 0, int alignment = 0,
-                      const std::string& fontName = {}, int fontSize = 0, int seconds = 0,
-                      const Bytes& sound = {});
+void ShowNotification(const std::string& title = {}, const std::string& content = {}, const std::string& link = {},
+                      std::uint32_t textColour = 0, int alignment = 0, const std::string& fontName = {},
+                      int fontSize = 0, int seconds = 0, const Bytes& sound = {});
 void PlaceNotification(bool show, int minutes = 0);
 
 // Handlers of the popup's form.
 void OnNotificationCreated();
 void OnNotificationMouseMoved();
-void OnStartDelayTick();   // popup::kStartDelayTimer
-void OnRiseTick();         // popup::kRiseTimer
-void OnBlinkTick();        // popup::kBlinkTimer
-void OnFadeOutTick();      // popup::kFadeOutTimer
-void OnAutoCloseTick();    // popup::kAutoCloseTimer
+void OnStartDelayTick();               // popup::kStartDelayTimer
+void OnRiseTick();                     // popup::kRiseTimer
+void OnBlinkTick();                    // popup::kBlinkTimer
+void OnFadeOutTick();                  // popup::kFadeOutTimer
+void OnAutoCloseTick();                // popup::kAutoCloseTimer
 void OnNotificationCloseClick();       // popup::kCloseButton
 void OnNotificationCloseGlyphClick();  // popup::kCloseGlyph
 void OnNotificationViewClick();        // popup::kViewButton

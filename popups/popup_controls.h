@@ -15,8 +15,6 @@ inline Control BoxWindow() { return WindowOf(kMessageBox); }
 inline Control Box(const char* name) { return Control{kMessageBox, name}; }
 
 // A period in milliseconds from a count of seconds or minutes.
-inline std::int64_t Milliseconds(std::int64_t amount, std::int64_t unitMs) {
-  return amount * unitMs;
-}
+inline std::int64_t Milliseconds(std::int64_t amount, std::int64_t unitMs) { return amount * unitMs; }
 
 }  // namespace kestara

@@ -92,7 +92,7 @@ struct ControlDef {
   std::string linkTarget{};  // local text
 
   // File dialogs.
-  int dialogType = 0;  // 0 open, 1 save
+  int dialogType = 0;          // 0 open, 1 save
   std::string dialogTitle{};   // local text
   std::string dialogFilter{};  // "desc|pattern|desc|pattern", local text
   int dialogFlags = 0;
@@ -119,7 +119,7 @@ struct FormDef {
   std::string accessibleName{};
   std::string titleControl{};
   std::string descriptionControl{};
-  Bytes background{};     // tiled from the top-left corner
+  Bytes background{};  // tiled from the top-left corner
   bool inTaskbar = true;
   bool alwaysOnTop = false;
   bool dragAnywhere = true;

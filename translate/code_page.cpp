@@ -75,8 +75,7 @@ std::string WideToLocal(std::u16string_view wide) {
     }
     if (u >= 0xD800 && u <= 0xDFFF) {
       // GBK has no characters beyond the BMP: a pair is one '?'.
-      bool pair = u <= 0xDBFF && i + 1 < wide.size() && wide[i + 1] >= 0xDC00 &&
-                  wide[i + 1] <= 0xDFFF;
+      bool pair = u <= 0xDBFF && i + 1 < wide.size() && wide[i + 1] >= 0xDC00 && wide[i + 1] <= 0xDFFF;
       out.push_back('?');
       i += pair ? 2 : 1;
       continue;
@@ -100,8 +99,7 @@ std::u16string Utf8ToWide(std::string_view utf8) {
       ++i;
       continue;
     }
-    const Utf8Step step =
-        ReadUtf8Sequence(reinterpret_cast<const unsigned char*>(utf8.data()), i, n);
+    const Utf8Step step = ReadUtf8Sequence(reinterpret_cast<const unsigned char*>(utf8.data()), i, n);
     AppendWide(out, step.codePoint);
     i += step.length;
   }
@@ -113,8 +111,7 @@ std::string WideToUtf8(std::u16string_view wide) {
   out.reserve(wide.size() * 3);
   for (size_t i = 0; i < wide.size(); ++i) {
     char32_t u = wide[i];
-    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < wide.size() && wide[i + 1] >= 0xDC00 &&
-        wide[i + 1] <= 0xDFFF) {
+    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < wide.size() && wide[i + 1] >= 0xDC00 && wide[i + 1] <= 0xDFFF) {
       u = 0x10000 + ((u - 0xD800) << 10) + (wide[i + 1] - 0xDC00);
       ++i;
     } else if (u >= 0xD800 && u <= 0xDFFF) {

@@ -54,8 +54,7 @@ Converter& UcsToGbk() {
 bool LocalCharToWide(std::string_view bytes, char16_t& wide) {
   std::string unit;
   if (!GbkToUcs().ConvertUnit(bytes.data(), bytes.size(), unit) || unit.size() != 2) return false;
-  wide = static_cast<char16_t>(static_cast<unsigned char>(unit[0]) |
-                               (static_cast<unsigned char>(unit[1]) << 8));
+  wide = static_cast<char16_t>(static_cast<unsigned char>(unit[0]) | (static_cast<unsigned char>(unit[1]) << 8));
   return true;
 }
 

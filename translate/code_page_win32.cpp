@@ -16,8 +16,8 @@ constexpr bool IsPrivateUse(wchar_t u) { return u >= 0xE000 && u <= 0xF8FF; }
 
 bool LocalCharToWide(std::string_view bytes, char16_t& wide) {
   wchar_t unit[2] = {};
-  const int n = MultiByteToWideChar(kCodePage, MB_ERR_INVALID_CHARS, bytes.data(),
-                                    static_cast<int>(bytes.size()), unit, 2);
+  const int n =
+      MultiByteToWideChar(kCodePage, MB_ERR_INVALID_CHARS, bytes.data(), static_cast<int>(bytes.size()), unit, 2);
   if (n != 1 || IsPrivateUse(unit[0])) return false;
   wide = static_cast<char16_t>(unit[0]);
   return true;
@@ -28,8 +28,8 @@ bool WideCharToLocal(char16_t wide, std::string& local) {
   if (IsPrivateUse(unit)) return false;
   char bytes[2] = {};
   BOOL usedDefault = FALSE;
-  const int n = WideCharToMultiByte(kCodePage, WC_NO_BEST_FIT_CHARS, &unit, 1, bytes, sizeof bytes,
-                                    nullptr, &usedDefault);
+  const int n =
+      WideCharToMultiByte(kCodePage, WC_NO_BEST_FIT_CHARS, &unit, 1, bytes, sizeof bytes, nullptr, &usedDefault);
   if (n <= 0 || usedDefault) return false;
   local.append(bytes, static_cast<size_t>(n));
   return true;

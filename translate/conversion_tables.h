@@ -19,7 +19,7 @@ constexpr int kLeadBytes = 0xFE - kFirstLead + 1;
 
 struct FormEncodeTables {
   EncodedChar pairs[kLeadBytes * 256];  // [(lead - kFirstLead) * 256 + trail]
-  EncodedChar singles[256];  // a one-byte character, or a lead byte alone at the end
+  EncodedChar singles[256];             // a one-byte character, or a lead byte alone at the end
 };
 
 const FormEncodeTables& FormEncoding();

@@ -50,16 +50,15 @@ std::string RequestTarget(std::string_view path) {
   return out;
 }
 
-HttpResult Exchange(std::string_view url, std::string_view method,
-                    const std::optional<std::string>& proxy, std::string_view extraHeaders,
-                    std::string_view body, std::string* rawHeaders) {
+HttpResult Exchange(std::string_view url, std::string_view method, const std::optional<std::string>& proxy,
+                    std::string_view extraHeaders, std::string_view body, std::string* rawHeaders) {
   if (rawHeaders) rawHeaders->clear();
   HttpPlan plan;
   plan.host = UrlHost(url);
   plan.port = UrlPort(url);
   if (plan.port == 0) plan.port = 80;  // like the platform library: no port means the default one
-  if (!IsHostName(plan.host) || plan.port > 65535 || HasControlBytes(url) ||
-      HasControlBytes(extraHeaders, "\r\n\t") || (proxy && (proxy->empty() || HasControlBytes(*proxy)))) {
+  if (!IsHostName(plan.host) || plan.port > 65535 || HasControlBytes(url) || HasControlBytes(extraHeaders, "\r\n\t") ||
+      (proxy && (proxy->empty() || HasControlBytes(*proxy)))) {
     return HttpResult{};
   }
   plan.isGet = ToUpperAscii(method) != "POST";
@@ -81,9 +80,8 @@ HttpResult Exchange(std::string_view url, std::string_view method,
 
 }  // namespace
 
-HttpResult HttpExchange(std::string_view url, std::string_view method,
-                        const std::optional<std::string>& proxy, std::string_view extraHeaders,
-                        std::string_view body, std::string* rawHeaders) {
+HttpResult HttpExchange(std::string_view url, std::string_view method, const std::optional<std::string>& proxy,
+                        std::string_view extraHeaders, std::string_view body, std::string* rawHeaders) {
   try {
     return Exchange(url, method, proxy, extraHeaders, body, rawHeaders);
   } catch (...) {  // out of memory: the answer could not be taken in
@@ -94,9 +92,8 @@ HttpResult HttpExchange(std::string_view url, std::string_view method,
   }
 }
 
-std::string HttpRequest(std::string_view url, std::string_view method,
-                        const std::optional<std::string>& proxy, std::string_view extraHeaders,
-                        std::string_view body, std::string* rawHeaders) {
+std::string HttpRequest(std::string_view url, std::string_view method, const std::optional<std::string>& proxy,
+                        std::string_view extraHeaders, std::string_view body, std::string* rawHeaders) {
   return HttpExchange(url, method, proxy, extraHeaders, body, rawHeaders).body;
 }
 

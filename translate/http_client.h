@@ -22,8 +22,7 @@ std::string UrlPath(std::string_view url);
 // Referer and Accept-Language each when its name does not occur yet
 // (case-insensitively, anywhere in the text), then Content-Type and
 // Content-Length for a non-GET request with a body.
-std::string CompleteHeaderText(std::string_view url, std::string_view headers, bool isGet,
-                               std::string_view body);
+std::string CompleteHeaderText(std::string_view url, std::string_view headers, bool isGet, std::string_view body);
 
 // How an exchange ended, as far as the causes can be told apart.
 enum class HttpOutcome {
@@ -56,15 +55,13 @@ constexpr size_t kMaxResponseBytes = 64u * 1024 * 1024;
 // When rawHeaders is given it receives the response's header block as
 // received (status line first, CR LF separated), or nothing. Never throws.
 std::string HttpRequest(std::string_view url, std::string_view method = {},
-                        const std::optional<std::string>& proxy = std::nullopt,
-                        std::string_view extraHeaders = {}, std::string_view body = {},
-                        std::string* rawHeaders = nullptr);
+                        const std::optional<std::string>& proxy = std::nullopt, std::string_view extraHeaders = {},
+                        std::string_view body = {}, std::string* rawHeaders = nullptr);
 
 // The same exchange, telling how it ended.
 HttpResult HttpExchange(std::string_view url, std::string_view method = {},
-                        const std::optional<std::string>& proxy = std::nullopt,
-                        std::string_view extraHeaders = {}, std::string_view body = {},
-                        std::string* rawHeaders = nullptr);
+                        const std::optional<std::string>& proxy = std::nullopt, std::string_view extraHeaders = {},
+                        std::string_view body = {}, std::string* rawHeaders = nullptr);
 
 // Test hook: the connect and silence limits of the exchanges that follow
 // (18 s each in the program, which never calls this).

@@ -61,7 +61,7 @@ struct Transfer {
   std::string headers;          // header block of the latest response
   bool headersDone = false;
   bool connected = false;
-  size_t received = 0;      // header and body bytes taken, against kMaxResponseBytes
+  size_t received = 0;  // header and body bytes taken, against kMaxResponseBytes
   bool tooLarge = false;
   bool outOfMemory = false;
   Clock::time_point lastActivity = Clock::now();
@@ -137,22 +137,19 @@ int OnConnected(void* user, char*, char*, int, int) noexcept {
 // How a transfer that libcurl finished with `code` ended.
 HttpOutcome OutcomeOf(CURLcode code, long status) {
   switch (code) {
-    case CURLE_OK:
-      return status >= 200 && status <= 299 ? HttpOutcome::kAnswered : HttpOutcome::kErrorStatus;
+    case CURLE_OK: return status >= 200 && status <= 299 ? HttpOutcome::kAnswered : HttpOutcome::kErrorStatus;
     case CURLE_UNSUPPORTED_PROTOCOL:  // an answer that is not HTTP (no HTTP/0.9 either)
     case CURLE_WEIRD_SERVER_REPLY:
     case CURLE_BAD_CONTENT_ENCODING:
     case CURLE_RANGE_ERROR:
-    case CURLE_TOO_MANY_REDIRECTS:
-      return HttpOutcome::kBadAnswer;
+    case CURLE_TOO_MANY_REDIRECTS: return HttpOutcome::kBadAnswer;
     default:  // cannot resolve, refused, timed out, nothing received, broken off
       return HttpOutcome::kNoConnection;
   }
 }
 
 bool StartsWithNoCase(std::string_view line, std::string_view prefix) {
-  return line.size() >= prefix.size() &&
-         ToLowerAscii(line.substr(0, prefix.size())) == ToLowerAscii(prefix);
+  return line.size() >= prefix.size() && ToLowerAscii(line.substr(0, prefix.size())) == ToLowerAscii(prefix);
 }
 
 // The header text as curl's list, one entry per line, plus entries that

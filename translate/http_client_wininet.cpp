@@ -60,8 +60,7 @@ HttpOutcome FailureOf(DWORD error) {
   switch (error) {
     case ERROR_HTTP_INVALID_SERVER_RESPONSE:
     case ERROR_HTTP_INVALID_HEADER:
-    case ERROR_HTTP_HEADER_NOT_FOUND:
-      return HttpOutcome::kBadAnswer;
+    case ERROR_HTTP_HEADER_NOT_FOUND: return HttpOutcome::kBadAnswer;
     default:  // cannot resolve, refused, timed out, broken off
       return HttpOutcome::kNoConnection;
   }
@@ -82,8 +81,7 @@ std::string RawHeaders(HINTERNET request) {
 int StatusCode(HINTERNET request) {
   DWORD status = 0;
   DWORD size = sizeof status;
-  if (!HttpQueryInfoA(request, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size,
-                      nullptr)) {
+  if (!HttpQueryInfoA(request, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size, nullptr)) {
     return 0;
   }
   return static_cast<int>(status);
@@ -119,8 +117,7 @@ class Worker {
     const char* proxy = plan_.proxy ? plan_.proxy->c_str() : nullptr;
     // Direct means direct: no proxy from the system's settings or the
     // environment. A given proxy takes every host, none bypassed.
-    InternetHandle internet(InternetOpenA(kHttpUserAgent,
-                                          proxy ? INTERNET_OPEN_TYPE_PROXY : INTERNET_OPEN_TYPE_DIRECT,
+    InternetHandle internet(InternetOpenA(kHttpUserAgent, proxy ? INTERNET_OPEN_TYPE_PROXY : INTERNET_OPEN_TYPE_DIRECT,
                                           proxy, proxy ? "" : nullptr, 0));
     if (!internet) return;
     SetTimeouts(internet.get(), plan_.limits);
@@ -128,23 +125,20 @@ class Worker {
     InternetSetOptionA(internet.get(), INTERNET_OPTION_CONNECT_RETRIES, &retries, sizeof retries);
 
     InternetHandle connection(InternetConnectA(internet.get(), plan_.host.c_str(),
-                                               static_cast<INTERNET_PORT>(plan_.port), nullptr,
-                                               nullptr, INTERNET_SERVICE_HTTP, 0, 0));
+                                               static_cast<INTERNET_PORT>(plan_.port), nullptr, nullptr,
+                                               INTERNET_SERVICE_HTTP, 0, 0));
     if (!connection) return;
     // Never an answer from the cache. (Keeping answers out of it would add
     // a Cache-Control line of WinINet's own to the request.)
-    const DWORD flags = INTERNET_FLAG_NO_AUTO_REDIRECT | INTERNET_FLAG_RELOAD |
-                        INTERNET_FLAG_NO_COOKIES | INTERNET_FLAG_NO_UI |
-                        INTERNET_FLAG_NO_AUTH;
-    InternetHandle request(HttpOpenRequestA(connection.get(), plan_.verb.c_str(),
-                                            plan_.target.c_str(), "HTTP/1.1", nullptr, nullptr,
-                                            flags, 0));
+    const DWORD flags = INTERNET_FLAG_NO_AUTO_REDIRECT | INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_COOKIES |
+                        INTERNET_FLAG_NO_UI | INTERNET_FLAG_NO_AUTH;
+    InternetHandle request(HttpOpenRequestA(connection.get(), plan_.verb.c_str(), plan_.target.c_str(), "HTTP/1.1",
+                                            nullptr, nullptr, flags, 0));
     if (!request) return;
     SetTimeouts(request.get(), plan_.limits);
 
     const bool sendBody = !plan_.isGet && !plan_.body.empty();
-    if (!HttpSendRequestA(request.get(), plan_.headerText.c_str(),
-                          static_cast<DWORD>(plan_.headerText.size()),
+    if (!HttpSendRequestA(request.get(), plan_.headerText.c_str(), static_cast<DWORD>(plan_.headerText.size()),
                           sendBody ? const_cast<char*>(plan_.body.data()) : nullptr,
                           sendBody ? static_cast<DWORD>(plan_.body.size()) : 0)) {
       ending.outcome = FailureOf(GetLastError());
@@ -188,8 +182,7 @@ class Worker {
     if (Cancelled()) return;
     // A connection closed before the announced length arrived broke off.
     if (declared >= 0 && bodyBytes < declared) return;
-    ending.outcome = ending.status >= 200 && ending.status <= 299 ? HttpOutcome::kAnswered
-                                                                   : HttpOutcome::kErrorStatus;
+    ending.outcome = ending.status >= 200 && ending.status <= 299 ? HttpOutcome::kAnswered : HttpOutcome::kErrorStatus;
   }
 
   bool Cancelled() {

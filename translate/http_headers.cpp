@@ -4,8 +4,7 @@
 
 namespace kestara {
 
-std::string CompleteHeaderText(std::string_view url, std::string_view headers, bool isGet,
-                               std::string_view body) {
+std::string CompleteHeaderText(std::string_view url, std::string_view headers, bool isGet, std::string_view body) {
   std::string text(headers);
   // Each test sees the lines appended before it.
   if (FindFirstNoCase(text, "Accept: ") < 0) {

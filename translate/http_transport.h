@@ -18,9 +18,9 @@ constexpr int kHttpWaitMs = 15;         // longest the window thread waits betwe
 
 // A request that passed every check.
 struct HttpPlan {
-  std::string host;                  // a plain host name in lower case
-  int port = 80;                     // 1..65535
-  std::string target;                // the path, escaped for the request line
+  std::string host;    // a plain host name in lower case
+  int port = 80;       // 1..65535
+  std::string target;  // the path, escaped for the request line
   bool isGet = true;
   std::string verb;                  // "GET", or the caller's spelling of POST
   std::optional<std::string> proxy;  // not empty when given

@@ -100,8 +100,7 @@ std::string ReplaceAll(std::string_view text, std::string_view what, std::string
 
 std::string TrimSpaces(std::string_view text) {
   size_t end = text.size();
-  if (end > 0 && IsLeadByte(text[end - 1]) &&
-      IsCharStartBackwards(text, end - 1)) {
+  if (end > 0 && IsLeadByte(text[end - 1]) && IsCharStartBackwards(text, end - 1)) {
     --end;  // a lead byte without its second byte
   }
   auto spaceAt = [&](size_t i) -> size_t {  // length of a space character at i, or 0

@@ -219,8 +219,7 @@ std::string Utf16ToLocal(std::string_view utf16le) {
   for (size_t k = 0; k < units; ++k) {
     const char16_t u = unitAt(k);
     if (u == 0) break;
-    if (u >= 0xD800 && u <= 0xDBFF && k + 1 < units && unitAt(k + 1) >= 0xDC00 &&
-        unitAt(k + 1) <= 0xDFFF) {
+    if (u >= 0xD800 && u <= 0xDBFF && k + 1 < units && unitAt(k + 1) >= 0xDC00 && unitAt(k + 1) <= 0xDFFF) {
       *dst++ = '?';  // a pair beyond the BMP is one default character
       ++k;
       continue;

@@ -32,8 +32,7 @@ TranslateOutcome Judge(const HttpResult& answer) {
 
 }  // namespace
 
-std::string ExtractBetween(std::string_view text, std::string_view start, std::string_view end,
-                           bool keepMarkers) {
+std::string ExtractBetween(std::string_view text, std::string_view start, std::string_view end, bool keepMarkers) {
   const long long s = FindLast(text, start);
   const long long e = FindLast(text, end);
   const long long length = e - s + static_cast<long long>(end.size());
@@ -69,8 +68,7 @@ TranslateOutcome Translate(const std::string& pageUrl) {
   body += "&i=";
   body += PercentEncodeFormValue(source);
 
-  const HttpResult answer =
-      HttpExchange(pageUrl, "POST", std::nullopt, "Referer: " + pageUrl + "\r\n", body);
+  const HttpResult answer = HttpExchange(pageUrl, "POST", std::nullopt, "Referer: " + pageUrl + "\r\n", body);
   TranslateOutcome outcome = Judge(answer);
   std::string result;
   if (outcome.failure == TranslateFailure::kNone) {

@@ -18,11 +18,17 @@ inline Utf8Step ReadUtf8Sequence(const unsigned char* bytes, size_t i, size_t n)
   char32_t cp = 0;
   char32_t min = 0;
   if (b >= 0xC2 && b <= 0xDF) {
-    len = 2; cp = b & 0x1F; min = 0x80;
+    len = 2;
+    cp = b & 0x1F;
+    min = 0x80;
   } else if (b >= 0xE0 && b <= 0xEF) {
-    len = 3; cp = b & 0x0F; min = 0x800;
+    len = 3;
+    cp = b & 0x0F;
+    min = 0x800;
   } else if (b >= 0xF0 && b <= 0xF4) {
-    len = 4; cp = b & 0x07; min = 0x10000;
+    len = 4;
+    cp = b & 0x07;
+    min = 0x10000;
   }
   if (len == 0) return {0xFFFD, 1};
   size_t k = 1;

@@ -35,9 +35,7 @@ LinkCatcher& Catcher() {
 
 }  // namespace
 
-void Later(int delayMs, std::function<void()> action) {
-  QTimer::singleShot(delayMs, qApp, std::move(action));
-}
+void Later(int delayMs, std::function<void()> action) { QTimer::singleShot(delayMs, qApp, std::move(action)); }
 
 std::vector<std::string> OpenedLinks() { return Catcher().links; }
 

@@ -88,7 +88,6 @@ void AnswerNextFileDialog(const std::string& localPath, bool confirmOverwrite = 
 
 // The same for a path of any characters; `whenAccepted` runs as the
 // confirmed dialog closes, before the command goes on.
-void ChooseInNextFileDialog(const QString& path, bool confirmOverwrite = true,
-                            std::function<void()> whenAccepted = {});
+void ChooseInNextFileDialog(const QString& path, bool confirmOverwrite = true, std::function<void()> whenAccepted = {});
 
 }  // namespace kestara::test

@@ -19,10 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kImportFailed =
-    "Hi,亲爱的网友:貌似这个文件读不出来呀!\r\n\r\n只能导入16MB以内的普通文本文件哦。";
-const char* const kSaveFailed =
-    "Hi,亲爱的网友:貌似文件没能保存下来呀!\r\n\r\n看看文件夹能不能写入、磁盘是不是满了?";
+const char* const kImportFailed = "Hi,亲爱的网友:貌似这个文件读不出来呀!\r\n\r\n只能导入16MB以内的普通文本文件哦。";
+const char* const kSaveFailed = "Hi,亲爱的网友:貌似文件没能保存下来呀!\r\n\r\n看看文件夹能不能写入、磁盘是不是满了?";
 
 QString Here(const char* utf8) { return QDir::current().filePath(QString::fromUtf8(utf8)); }
 

@@ -19,9 +19,7 @@
 namespace kestara::test {
 namespace {
 
-void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+void WriteFile(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 std::string Cwd() {
   char buffer[4096];
@@ -41,7 +39,8 @@ TEST(MainWindow, StartsWithTheWelcomeTextAndFadesIn) {
 
 TEST(MainWindow, WelcomeTextNamesBothHomePages) {
   const std::string text = WelcomeText();
-  EXPECT_EQ(text.rfind(Local("欢迎使用Kestara专版智能英汉互译工具\r\n\r\n我们的宗旨：快速、稳定压倒一切\r\n\r\n"), 0), 0u);
+  EXPECT_EQ(text.rfind(Local("欢迎使用Kestara专版智能英汉互译工具\r\n\r\n我们的宗旨：快速、稳定压倒一切\r\n\r\n"), 0),
+            0u);
   EXPECT_NE(text.find(std::string("Kestara:") + kForumHomeUrl + "\r\n\r\nTavrilo:" + kMakerHomeUrl + "\r\n"),
             std::string::npos);
 }
@@ -106,7 +105,10 @@ struct ImportCase {
 TEST(MainWindow, ImportReadsRawLocalTextUpToZeroOrEof) {
   const std::vector<ImportCase> cases = {
       {"plain GBK", Local("第一行\r\n第二行"), Local("第一行\r\n第二行"), false},
-      {"stops at 0x1A", std::string("before\x1A" "after"), "before", false},
+      {"stops at 0x1A",
+       std::string("before\x1A"
+                   "after"),
+       "before", false},
       {"stops at a zero byte", std::string("abc\0def", 7), "abc", false},
       {"UTF-8 stays bytes", "\xE4\xBD\xA0\xE5\xA5\xBD", "\xE4\xBD\xA0\xE5\xA5\xBD", false},
       {"read-only file", "locked", "locked", true},

@@ -42,8 +42,12 @@ TEST(MessageBox, WordWrapFollowsLengthAndLineBreaks) {
   for (int i = 0; i < 24; ++i) chinese += Local("中");
   ASSERT_EQ(chinese.size(), 48u);
   const std::vector<Case> cases = {
-      {std::string(47, 'x'), false}, {std::string(48, 'x'), true}, {"one\r\ntwo", true},
-      {"one\ntwo", false},          {chinese, true},                {"", false},
+      {std::string(47, 'x'), false},
+      {std::string(48, 'x'), true},
+      {"one\r\ntwo", true},
+      {"one\ntwo", false},
+      {chinese, true},
+      {"", false},
   };
   MarkNotFirstRun();
   for (const Case& c : cases) {

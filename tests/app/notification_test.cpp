@@ -29,8 +29,7 @@ class Recorder {
   }
   void Take() {
     if (!IsFormLoaded(kPopup)) return;
-    Sample s{clock_.elapsed(), GetProp(WindowOf(kPopup), Prop::Top).Number(), OpacityOf(kPopup),
-             g_trayBlinkCount};
+    Sample s{clock_.elapsed(), GetProp(WindowOf(kPopup), Prop::Top).Number(), OpacityOf(kPopup), g_trayBlinkCount};
     if (samples.empty() || s.top != samples.back().top || s.opacity != samples.back().opacity ||
         s.blinks != samples.back().blinks) {
       samples.push_back(s);
@@ -49,9 +48,7 @@ class Recorder {
   QTimer timer_;
 };
 
-void Show(int seconds) {
-  ShowNotification("Title", "Content", "http://link.example/", 0, 0, "", 0, seconds);
-}
+void Show(int seconds) { ShowNotification("Title", "Content", "http://link.example/", 0, 0, "", 0, seconds); }
 
 TEST(Notification, RisesSixteenStepsAndRestsAboveTheBottomEdge) {
   MarkNotFirstRun();
@@ -106,7 +103,8 @@ TEST(Notification, AutomaticCloseFadesOutAndDestroys) {
   Recorder recorder;
   Show(3);
   EXPECT_EQ(GetProp(P(popup::kAutoCloseTimer), Prop::TimerPeriod).Number(), 3000);
-  ASSERT_TRUE(QTest::qWaitFor([] { return GetProp(P(popup::kFadeOutTimer), Prop::TimerPeriod).Number() == 100; }, 4000));
+  ASSERT_TRUE(
+      QTest::qWaitFor([] { return GetProp(P(popup::kFadeOutTimer), Prop::TimerPeriod).Number() == 100; }, 4000));
   const size_t fadeStart = recorder.samples.size();
   ASSERT_TRUE(QTest::qWaitFor([] { return !IsFormLoaded(kPopup); }, 2500));
   std::vector<int> opacities;
@@ -126,7 +124,8 @@ TEST(Notification, CloseDuringTheRiseStillEndsDestroyed) {
   MarkNotFirstRun();
   Show(0);
   Later(900, [] { ClickOn(P(popup::kCloseButton)); });
-  ASSERT_TRUE(QTest::qWaitFor([] { return GetProp(P(popup::kFadeOutTimer), Prop::TimerPeriod).Number() == 100; }, 2000));
+  ASSERT_TRUE(
+      QTest::qWaitFor([] { return GetProp(P(popup::kFadeOutTimer), Prop::TimerPeriod).Number() == 100; }, 2000));
   EXPECT_GT(GetProp(P(popup::kRiseTimer), Prop::TimerPeriod).Number(), 0);  // the rise goes on meanwhile
   EXPECT_TRUE(QTest::qWaitFor([] { return !IsFormLoaded(kPopup); }, 2500));
 }

@@ -57,8 +57,10 @@ TEST(ReentryDeathTest, ClosingWhileTheServiceIsSilentEndsTheProgram) {
           SetExitHandler(ReportRelease);
           LoadMainWindowAndWait();
           Later(300, [way] {
-            if (std::string(way) == "escape") PressEscape(M(main_window::kResultBox));
-            else ClickOn(M(main_window::kCloseGlyph));
+            if (std::string(way) == "escape")
+              PressEscape(M(main_window::kResultBox));
+            else
+              ClickOn(M(main_window::kCloseGlyph));
           });
           ClickOn(M(main_window::kTranslateButton));
           fprintf(stderr, "translate returned\n");

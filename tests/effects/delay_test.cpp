@@ -97,7 +97,7 @@ TEST(DelayUnits, AmountAndUnitMakeThePause) {
       {120, 0, 120, 5000},  // milliseconds
       {5000, 1, 5, 2000},   // microseconds: 5 ms, not 5 s
       {1, 2, 1000, 30000},  // seconds: 1000 waits of 1 ms each
-      {0, 0, 0, 1000},      {-50, 0, 0, 1000}, {0, 5, 0, 1000}, {-1, 3, 0, 1000},
+      {0, 0, 0, 1000},     {-50, 0, 0, 1000}, {0, 5, 0, 1000}, {-1, 3, 0, 1000},
   };
   for (const auto& c : cases) {
     QElapsedTimer clock;

@@ -77,8 +77,7 @@ inline unsigned long XWindowOf(const Control& window) {
 // The window's _NET_WM_WINDOW_OPACITY as the X server holds it; -1 when
 // it is not set.
 inline long long XOpacity(unsigned long window) {
-  const QString out =
-      RunTool("xprop", {"-id", QString::number(window), "-notype", "_NET_WM_WINDOW_OPACITY"});
+  const QString out = RunTool("xprop", {"-id", QString::number(window), "-notype", "_NET_WM_WINDOW_OPACITY"});
   const int equals = out.indexOf('=');
   if (equals < 0) {
     return -1;

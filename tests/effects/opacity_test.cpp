@@ -225,9 +225,7 @@ TEST_F(OpacityTest, FadeInEndsOpaqueWhateverHandlersDid) {
 
 std::string g_logPath;
 
-void Log(const char* line) {
-  std::ofstream(g_logPath, std::ios::app) << line << "\n";
-}
+void Log(const char* line) { std::ofstream(g_logPath, std::ios::app) << line << "\n"; }
 
 std::string ReadLog() {
   std::ifstream in(g_logPath);

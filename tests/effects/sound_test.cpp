@@ -30,9 +30,8 @@ class Recorder {
     path_ = dir_.filePath("monitor.raw");
     process_.setStandardOutputFile(path_);
     const char* monitor = std::getenv("KESTARA_SINK_MONITOR");
-    process_.start("parec", {"-d", monitor != nullptr ? monitor : "kestara_null.monitor", "--raw",
-                             "--format=s16le", "--rate=" + QString::number(kRecordRate), "--channels=1",
-                             "--latency-msec=20"});
+    process_.start("parec", {"-d", monitor != nullptr ? monitor : "kestara_null.monitor", "--raw", "--format=s16le",
+                             "--rate=" + QString::number(kRecordRate), "--channels=1", "--latency-msec=20"});
   }
   ~Recorder() { Stop(); }
   Recorder(const Recorder&) = delete;
@@ -156,8 +155,8 @@ TEST_P(SoundFormats, PlaysInTheBackgroundAndIsHeard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, SoundFormats,
-                         ::testing::Values(FormatCase{1, 11025, 8}, FormatCase{2, 44100, 16},
-                                           FormatCase{1, 22050, 16}, FormatCase{2, 8000, 8}),
+                         ::testing::Values(FormatCase{1, 11025, 8}, FormatCase{2, 44100, 16}, FormatCase{1, 22050, 16},
+                                           FormatCase{2, 8000, 8}),
                          [](const auto& test) {
                            const FormatCase& c = test.param;
                            return std::to_string(c.channels) + "ch" + std::to_string(c.rate) + "Hz" +

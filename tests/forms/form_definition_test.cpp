@@ -48,8 +48,7 @@ TEST_P(FormDefinition, HasUniqueNamesAndKeepsControlsInsideExceptTheHiddenCombo)
   std::set<std::string> names;
   for (const ControlDef& c : form.controls) {
     EXPECT_TRUE(names.insert(c.name).second) << "duplicate " << c.name;
-    const bool inside = c.left >= 0 && c.top >= 0 && c.left + c.width <= form.width &&
-                        c.top + c.height <= form.height;
+    const bool inside = c.left >= 0 && c.top >= 0 && c.left + c.width <= form.width && c.top + c.height <= form.height;
     EXPECT_EQ(inside, c.name != main_window::kDirectionBox) << c.name;
   }
 }
@@ -90,12 +89,12 @@ struct WindowSettings {
 
 TEST(WindowSettings, MatchEachWindow) {
   const WindowSettings table[] = {
-      {MainWindowForm, "", "main_background.gif", true, false, true, OnMainWindowCreated,
-       OnMainWindowFirstActivated, nullptr},
+      {MainWindowForm, "", "main_background.gif", true, false, true, OnMainWindowCreated, OnMainWindowFirstActivated,
+       nullptr},
       {PopupForm, "", "popup_background.gif", false, false, false, OnNotificationCreated, nullptr,
        OnNotificationMouseMoved},
-      {MessageBoxForm, "\xD0\xC5\xCF\xA2\xBF\xF2", "msgbox_background.gif", false, true, true,
-       OnMessageBoxCreated, OnMessageBoxFirstActivated, nullptr},
+      {MessageBoxForm, "\xD0\xC5\xCF\xA2\xBF\xF2", "msgbox_background.gif", false, true, true, OnMessageBoxCreated,
+       OnMessageBoxFirstActivated, nullptr},
   };
   for (const WindowSettings& w : table) {
     const FormDef& form = w.definition();

@@ -32,7 +32,10 @@ inline void PrintTo(const ExpectedForm& form, std::ostream* out) { *out << form.
 
 inline const std::vector<ExpectedForm>& ExpectedForms() {
   static const std::vector<ExpectedForm> forms = {
-      {kMainWindow, MainWindowForm, 601, 451,
+      {kMainWindow,
+       MainWindowForm,
+       601,
+       451,
        {
            {main_window::kTitleLabel, Kind::Label, 160, 8, 176, 16, true, " -  Kestara\xD7\xA8\xB0\xE6"},
            {main_window::kMakerLink, Kind::HyperlinkBox, 160, 112, 48, 32, false, "Tavrilo"},
@@ -56,7 +59,10 @@ inline const std::vector<ExpectedForm>& ExpectedForms() {
            {main_window::kHomeGlyph, Kind::PictureButton, 524, 1, 26, 18, true, ""},
            {main_window::kCloseGlyph, Kind::PictureButton, 550, 1, 44, 18, true, ""},
        }},
-      {kPopup, PopupForm, 325, 262,
+      {kPopup,
+       PopupForm,
+       325,
+       262,
        {
            {popup::kAutoCloseTimer, Kind::Timer, 0, 0, 0, 0, true, ""},
            {popup::kFadeOutTimer, Kind::Timer, 0, 0, 0, 0, true, ""},
@@ -73,8 +79,7 @@ inline const std::vector<ExpectedForm>& ExpectedForms() {
             "\xAC\xD0\xBB\xD0\xBB\xA3\xA1"},
            {popup::kContentBackground, Kind::Label, 8, 28, 308, 180, true, ""},
            {popup::kLink, Kind::HyperlinkBox, 24, 216, 48, 32, false, "Tavrilo"},
-           {popup::kTitle, Kind::Label, 30, 5, 215, 18, false,
-            "\xB9\xD9\xB7\xBD\xB9\xAB\xB8\xE6\xCF\xFB\xCF\xA2"},
+           {popup::kTitle, Kind::Label, 30, 5, 215, 18, false, "\xB9\xD9\xB7\xBD\xB9\xAB\xB8\xE6\xCF\xFB\xCF\xA2"},
            {popup::kStartDelayTimer, Kind::Timer, 0, 0, 0, 0, true, ""},
            {popup::kBlinkTimer, Kind::Timer, 0, 0, 0, 0, true, ""},
            {popup::kRiseTimer, Kind::Timer, 0, 0, 0, 0, true, ""},
@@ -83,7 +88,10 @@ inline const std::vector<ExpectedForm>& ExpectedForms() {
            {popup::kDropGlyph, Kind::PictureButton, 249, 1, 25, 17, true, ""},
            {popup::kCloseGlyph, Kind::PictureButton, 274, 1, 43, 17, true, ""},
        }},
-      {kMessageBox, MessageBoxForm, 352, 125,
+      {kMessageBox,
+       MessageBoxForm,
+       352,
+       125,
        {
            {message_box::kCloseTimer, Kind::Timer, 0, 0, 0, 0, true, ""},
            {message_box::kTitle, Kind::Label, 6, 3, 290, 16, true, "\xB1\xEA\xCC\xE2"},

@@ -83,8 +83,7 @@ QImage Grab(const Control& control) {
 
 QImage Skin(const char* name) {
   const Bytes& bytes = Media(name);
-  return QImage::fromData(QByteArray(bytes.data(), qsizetype(bytes.size())))
-      .convertToFormat(QImage::Format_RGB32);
+  return QImage::fromData(QByteArray(bytes.data(), qsizetype(bytes.size()))).convertToFormat(QImage::Format_RGB32);
 }
 
 TEST(MainWindowSkin, ShowsWhiteBoxesBlueCaptionBarsAndTheGlyphsUnderItsButtons) {
@@ -114,8 +113,8 @@ TEST(MainWindowSkin, ShowsWhiteBoxesBlueCaptionBarsAndTheGlyphsUnderItsButtons) 
   struct Spot {
     int left, top, width, height;
   };
-  for (const Spot s : {Spot{498, 1, 26, 18}, Spot{524, 1, 26, 18}, Spot{550, 1, 44, 18},
-                       Spot{0, 0, 150, 30}, Spot{5, 240, 10, 190}, Spot{590, 250, 10, 180}}) {
+  for (const Spot s : {Spot{498, 1, 26, 18}, Spot{524, 1, 26, 18}, Spot{550, 1, 44, 18}, Spot{0, 0, 150, 30},
+                       Spot{5, 240, 10, 190}, Spot{590, 250, 10, 180}}) {
     EXPECT_EQ(shot.copy(s.left, s.top, s.width, s.height), skin.copy(s.left, s.top, s.width, s.height))
         << s.left << "," << s.top;
   }

@@ -11,8 +11,7 @@ namespace kestara::test {
 
 class ByteReader {
  public:
-  explicit ByteReader(const std::string& bytes, std::size_t offset = 0)
-      : bytes_(bytes), pos_(offset) {}
+  explicit ByteReader(const std::string& bytes, std::size_t offset = 0) : bytes_(bytes), pos_(offset) {}
 
   bool Has(std::size_t n) const { return pos_ <= bytes_.size() && bytes_.size() - pos_ >= n; }
   std::uint8_t U8() { return Has(1) ? std::uint8_t(bytes_[pos_++]) : Fail(); }
@@ -35,8 +34,10 @@ class ByteReader {
     return s;
   }
   void Skip(std::size_t n) {
-    if (!Has(n)) Fail();
-    else pos_ += n;
+    if (!Has(n))
+      Fail();
+    else
+      pos_ += n;
   }
   void Seek(std::size_t pos) { pos_ = pos; }
   std::size_t Pos() const { return pos_; }
@@ -211,8 +212,8 @@ struct IconImage {
   int width = 0, height = 0, planes = 0, bitsPerPixel = 0;
   std::uint32_t compression = 0;
   // Pixels: colour bits (with palette, if any) and the AND mask, top row first.
-  std::vector<bool> maskSet;          // true: transparent
-  std::vector<std::uint32_t> argb;    // 32 bpp: straight ARGB; 24 bpp: RGB
+  std::vector<bool> maskSet;        // true: transparent
+  std::vector<std::uint32_t> argb;  // 32 bpp: straight ARGB; 24 bpp: RGB
 };
 
 struct IconInfo {
@@ -291,8 +292,7 @@ inline IconInfo ParseIco(const std::string& bytes) {
                            std::uint32_t(byte(p + 1)) << 8 | byte(p);
         } else if (bpp == 24) {
           const std::size_t p = c + std::size_t(x) * 3;
-          image.argb[at] =
-              std::uint32_t(byte(p + 2)) << 16 | std::uint32_t(byte(p + 1)) << 8 | byte(p);
+          image.argb[at] = std::uint32_t(byte(p + 2)) << 16 | std::uint32_t(byte(p + 1)) << 8 | byte(p);
         }
       }
     }

@@ -27,29 +27,40 @@ struct MediaItem {
 
 // Every file of resources/media and its exact size.
 const MediaItem kMedia[] = {
-    {"main_background.gif", 18224},     {"popup_background.gif", 5530},
-    {"msgbox_background.gif", 4697},    {"busy.gif", 6454},
-    {"main_minimise.bmp", 1494},        {"main_minimise_hover.bmp", 1494},
-    {"main_maximise.bmp", 1494},        {"main_maximise_hover.bmp", 1494},
-    {"main_close.bmp", 2430},           {"main_close_hover.bmp", 2430},
-    {"popup_close_button.gif", 1283},   {"popup_close_button_hover.gif", 1296},
-    {"popup_view_button.gif", 1264},    {"popup_view_button_hover.gif", 1277},
-    {"popup_minimise.gif", 1055},       {"popup_minimise_hover.gif", 1163},
-    {"popup_close.gif", 1412},          {"popup_close_hover.gif", 1368},
-    {"msgbox_close.gif", 1362},         {"msgbox_close_hover.gif", 1424},
-    {"msgbox_ok.gif", 1209},            {"msgbox_ok_hover.gif", 1221},
-    {"alert.wav", 6947},                {"speaker.ico", 894},
-    {"blank.ico", 1078},                {"program.ico", 34494},
+    {"main_background.gif", 18224},
+    {"popup_background.gif", 5530},
+    {"msgbox_background.gif", 4697},
+    {"busy.gif", 6454},
+    {"main_minimise.bmp", 1494},
+    {"main_minimise_hover.bmp", 1494},
+    {"main_maximise.bmp", 1494},
+    {"main_maximise_hover.bmp", 1494},
+    {"main_close.bmp", 2430},
+    {"main_close_hover.bmp", 2430},
+    {"popup_close_button.gif", 1283},
+    {"popup_close_button_hover.gif", 1296},
+    {"popup_view_button.gif", 1264},
+    {"popup_view_button_hover.gif", 1277},
+    {"popup_minimise.gif", 1055},
+    {"popup_minimise_hover.gif", 1163},
+    {"popup_close.gif", 1412},
+    {"popup_close_hover.gif", 1368},
+    {"msgbox_close.gif", 1362},
+    {"msgbox_close_hover.gif", 1424},
+    {"msgbox_ok.gif", 1209},
+    {"msgbox_ok_hover.gif", 1221},
+    {"alert.wav", 6947},
+    {"speaker.ico", 894},
+    {"blank.ico", 1078},
+    {"program.ico", 34494},
 };
 
 std::filesystem::path MediaDirectory() {
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "resources" /
-         "media";
+  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "resources" / "media";
 }
 
 QImage Decode(const std::string& bytes) {
-  return QImage::fromData(QByteArray(bytes.data(), qsizetype(bytes.size()))).convertToFormat(
-      QImage::Format_ARGB32);
+  return QImage::fromData(QByteArray(bytes.data(), qsizetype(bytes.size()))).convertToFormat(QImage::Format_ARGB32);
 }
 
 double MeanLightness(const QImage& image) {
@@ -80,8 +91,8 @@ TEST(MediaTable, EmbedsExactlyTheListedFilesWithTheirBytes) {
 TEST(MediaLookup, CachesKnownItemsAndGivesEmptyForEverythingElse) {
   const Bytes& first = Media("alert.wav");
   EXPECT_EQ(&first, &Media("alert.wav"));
-  for (const char* name : {"", "nothing.gif", "../media/alert.wav", "/media/alert.wav",
-                           ":/media/alert.wav", ".", "..", "ALERT.WAV"}) {
+  for (const char* name :
+       {"", "nothing.gif", "../media/alert.wav", "/media/alert.wav", ":/media/alert.wav", ".", "..", "ALERT.WAV"}) {
     EXPECT_TRUE(Media(name).empty()) << name;
   }
   EXPECT_EQ(&Media("nothing.gif"), &Media("other.gif"));
@@ -95,15 +106,14 @@ struct StillGif {
 
 TEST(StillGifs, HaveTheirVersionSizeAndOneFullImage) {
   const StillGif table[] = {
-      {"main_background.gif", "GIF89a", 600, 450}, {"popup_background.gif", "GIF89a", 324, 261},
-      {"msgbox_background.gif", "GIF87a", 351, 124}, {"popup_close_button.gif", "GIF89a", 80, 25},
-      {"popup_close_button_hover.gif", "GIF89a", 80, 25},
-      {"popup_view_button.gif", "GIF89a", 80, 25},
-      {"popup_view_button_hover.gif", "GIF89a", 80, 25},
-      {"popup_minimise.gif", "GIF89a", 25, 17}, {"popup_minimise_hover.gif", "GIF89a", 25, 17},
-      {"popup_close.gif", "GIF89a", 43, 17}, {"popup_close_hover.gif", "GIF89a", 43, 17},
-      {"msgbox_close.gif", "GIF89a", 43, 18}, {"msgbox_close_hover.gif", "GIF89a", 43, 18},
-      {"msgbox_ok.gif", "GIF89a", 73, 19}, {"msgbox_ok_hover.gif", "GIF89a", 73, 19},
+      {"main_background.gif", "GIF89a", 600, 450},        {"popup_background.gif", "GIF89a", 324, 261},
+      {"msgbox_background.gif", "GIF87a", 351, 124},      {"popup_close_button.gif", "GIF89a", 80, 25},
+      {"popup_close_button_hover.gif", "GIF89a", 80, 25}, {"popup_view_button.gif", "GIF89a", 80, 25},
+      {"popup_view_button_hover.gif", "GIF89a", 80, 25},  {"popup_minimise.gif", "GIF89a", 25, 17},
+      {"popup_minimise_hover.gif", "GIF89a", 25, 17},     {"popup_close.gif", "GIF89a", 43, 17},
+      {"popup_close_hover.gif", "GIF89a", 43, 17},        {"msgbox_close.gif", "GIF89a", 43, 18},
+      {"msgbox_close_hover.gif", "GIF89a", 43, 18},       {"msgbox_ok.gif", "GIF89a", 73, 19},
+      {"msgbox_ok_hover.gif", "GIF89a", 73, 19},
   };
   for (const StillGif& g : table) {
     SCOPED_TRACE(g.name);
@@ -183,9 +193,8 @@ struct BmpItem {
 
 TEST(TitleBarBitmaps, Are24BitUncompressedWithTheirSizes) {
   const BmpItem table[] = {
-      {"main_minimise.bmp", 26, 18}, {"main_minimise_hover.bmp", 26, 18},
-      {"main_maximise.bmp", 26, 18}, {"main_maximise_hover.bmp", 26, 18},
-      {"main_close.bmp", 44, 18},    {"main_close_hover.bmp", 44, 18},
+      {"main_minimise.bmp", 26, 18},       {"main_minimise_hover.bmp", 26, 18}, {"main_maximise.bmp", 26, 18},
+      {"main_maximise_hover.bmp", 26, 18}, {"main_close.bmp", 44, 18},          {"main_close_hover.bmp", 44, 18},
   };
   for (const BmpItem& b : table) {
     SCOPED_TRACE(b.name);
@@ -264,17 +273,18 @@ struct PlainArea {
 
 TEST(Skins, LeavePlainAreasWhereControlsShowThrough) {
   const PlainArea table[] = {
-      {"main_background.gif", 20, 63, 560, 142, qRgb(255, 255, 255)},     // 编辑框1
-      {"main_background.gif", 20, 267, 560, 162, qRgb(255, 255, 255)},    // 编辑框2
-      {"popup_background.gif", 8, 28, 308, 180, qRgb(255, 255, 255)},     // 标签2
-      {"msgbox_background.gif", 55, 32, 286, 50, qRgb(236, 236, 236)},    // 信息内容
-      {"msgbox_background.gif", 2, 23, 8, 66, qRgb(236, 236, 236)},       // body, left margin
+      {"main_background.gif", 20, 63, 560, 142, qRgb(255, 255, 255)},   // 编辑框1
+      {"main_background.gif", 20, 267, 560, 162, qRgb(255, 255, 255)},  // 编辑框2
+      {"popup_background.gif", 8, 28, 308, 180, qRgb(255, 255, 255)},   // 标签2
+      {"msgbox_background.gif", 55, 32, 286, 50, qRgb(236, 236, 236)},  // 信息内容
+      {"msgbox_background.gif", 2, 23, 8, 66, qRgb(236, 236, 236)},     // body, left margin
   };
   for (const PlainArea& a : table) {
     const QImage skin = Decode(Media(a.background));
     int wrong = 0;
     for (int y = a.top; y < a.top + a.height; ++y)
-      for (int x = a.left; x < a.left + a.width; ++x) wrong += (skin.pixel(x, y) | 0xFF000000) != (a.colour | 0xFF000000);
+      for (int x = a.left; x < a.left + a.width; ++x)
+        wrong += (skin.pixel(x, y) | 0xFF000000) != (a.colour | 0xFF000000);
     EXPECT_EQ(wrong, 0) << a.background << " at " << a.left << "," << a.top;
   }
 
@@ -360,8 +370,7 @@ TEST(ProgramIcon, HoldsFiveSizesAt32BitsWithAlpha) {
     const auto at = [&](int x, int y) { return image.argb[std::size_t(y) * side + x]; };
     EXPECT_EQ(at(0, 0) >> 24, 0u);                  // rounded corner
     EXPECT_EQ(at(side / 2, side - 2) >> 24, 255u);  // inside the square
-    for (std::size_t p = 0; p < image.argb.size(); ++p)
-      EXPECT_EQ(image.maskSet[p], (image.argb[p] >> 24) == 0) << p;
+    for (std::size_t p = 0; p < image.argb.size(); ++p) EXPECT_EQ(image.maskSet[p], (image.argb[p] >> 24) == 0) << p;
     // Blue with white lettering.
     int white = 0, blue = 0;
     for (const std::uint32_t p : image.argb) {

@@ -17,8 +17,8 @@ inline bool IsRoot() { return ::geteuid() == 0; }
 // A mount that is undone when the test ends; root only.
 class Mount {
  public:
-  Mount(const std::filesystem::path& source, const std::filesystem::path& target, const char* type,
-        unsigned long flags, const char* data)
+  Mount(const std::filesystem::path& source, const std::filesystem::path& target, const char* type, unsigned long flags,
+        const char* data)
       : target_(target), ok_(::mount(source.c_str(), target.c_str(), type, flags, data) == 0) {}
   ~Mount() {
     if (ok_) ::umount2(target_.c_str(), MNT_DETACH);

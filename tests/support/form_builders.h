@@ -8,8 +8,8 @@
 
 namespace kestara::test {
 
-inline ControlDef MakeControl(std::string name, Kind kind, int left = 0, int top = 0, int width = 40,
-                              int height = 20, std::string text = {}) {
+inline ControlDef MakeControl(std::string name, Kind kind, int left = 0, int top = 0, int width = 40, int height = 20,
+                              std::string text = {}) {
   ControlDef def;
   def.name = std::move(name);
   def.kind = kind;

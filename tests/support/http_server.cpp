@@ -24,8 +24,8 @@ std::string StatusText(int status) {
 }
 
 std::string Head(int status, std::string_view headers) {
-  return "HTTP/1.1 " + std::to_string(status) + " " + StatusText(status) + "\r\n" +
-         std::string(headers) + "Connection: close\r\n";
+  return "HTTP/1.1 " + std::to_string(status) + " " + StatusText(status) + "\r\n" + std::string(headers) +
+         "Connection: close\r\n";
 }
 
 // Content-Length of a request head, 0 when it has none.
@@ -42,9 +42,8 @@ size_t DeclaredLength(std::string_view head) {
 
 Answer Answer::Page(std::string_view body, int status, std::string_view headers) {
   Answer a;
-  a.steps.push_back({Head(status, headers) + "Content-Length: " + std::to_string(body.size()) +
-                         "\r\n\r\n" + std::string(body),
-                     0});
+  a.steps.push_back(
+      {Head(status, headers) + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + std::string(body), 0});
   return a;
 }
 
@@ -62,18 +61,15 @@ Answer Answer::Chunked(const std::vector<std::string>& pieces) {
 
 Answer Answer::Trickle(std::string_view body, size_t piece, int pauseMs) {
   Answer a;
-  a.steps.push_back({Head(200, {}) + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n",
-                     pauseMs});
-  for (size_t at = 0; at < body.size(); at += piece)
-    a.steps.push_back({std::string(body.substr(at, piece)), pauseMs});
+  a.steps.push_back({Head(200, {}) + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n", pauseMs});
+  for (size_t at = 0; at < body.size(); at += piece) a.steps.push_back({std::string(body.substr(at, piece)), pauseMs});
   return a;
 }
 
 Answer Answer::CutOff(std::string_view body, size_t declared) {
   Answer a;
-  a.steps.push_back({Head(200, {}) + "Content-Length: " + std::to_string(declared) + "\r\n\r\n" +
-                         std::string(body),
-                     0});
+  a.steps.push_back(
+      {Head(200, {}) + "Content-Length: " + std::to_string(declared) + "\r\n\r\n" + std::string(body), 0});
   return a;
 }
 
@@ -102,8 +98,7 @@ Answer Answer::Raw(std::string bytes) {
   return a;
 }
 
-HttpServer::HttpServer(Answer answer)
-    : HttpServer(Script([answer](const std::string&) { return answer; })) {}
+HttpServer::HttpServer(Answer answer) : HttpServer(Script([answer](const std::string&) { return answer; })) {}
 
 HttpServer::HttpServer(Script script) : script_(std::move(script)) {
   listener_ = OpenTcpSocket();

@@ -45,9 +45,7 @@ bool WaitWritable(SocketId s, int ms) { return WaitFor(s, POLLOUT, ms); }
 
 long ReceiveSome(SocketId s, char* buffer, size_t size) { return recv(s, buffer, size, 0); }
 
-long SendSome(SocketId s, const char* bytes, size_t size) {
-  return send(s, bytes, size, MSG_NOSIGNAL);
-}
+long SendSome(SocketId s, const char* bytes, size_t size) { return send(s, bytes, size, MSG_NOSIGNAL); }
 
 void ShutdownSending(SocketId s) { shutdown(s, SHUT_WR); }
 

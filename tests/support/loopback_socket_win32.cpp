@@ -49,17 +49,13 @@ int BindLoopback(SocketId s) {
 
 bool Listen(SocketId s) { return listen(static_cast<SOCKET>(s), 8) == 0; }
 
-SocketId Accept(SocketId listener) {
-  return accept(static_cast<SOCKET>(listener), nullptr, nullptr);
-}
+SocketId Accept(SocketId listener) { return accept(static_cast<SOCKET>(listener), nullptr, nullptr); }
 
 bool WaitReadable(SocketId s, int ms) { return WaitFor(s, POLLRDNORM, ms); }
 
 bool WaitWritable(SocketId s, int ms) { return WaitFor(s, POLLWRNORM, ms); }
 
-long ReceiveSome(SocketId s, char* buffer, size_t size) {
-  return recv(static_cast<SOCKET>(s), buffer, Clamp(size), 0);
-}
+long ReceiveSome(SocketId s, char* buffer, size_t size) { return recv(static_cast<SOCKET>(s), buffer, Clamp(size), 0); }
 
 long SendSome(SocketId s, const char* bytes, size_t size) {
   return send(static_cast<SOCKET>(s), bytes, Clamp(size), 0);

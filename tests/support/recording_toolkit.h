@@ -33,8 +33,8 @@ class RecordingToolkit {
   void RecordWrite(const Control& control, Prop property, const Value& value);
 
   int pumps = 0;
-  std::function<void()> onPump;              // runs inside every PumpEvents
-  std::function<std::string()> onFatal;      // its text is printed with the code
+  std::function<void()> onPump;          // runs inside every PumpEvents
+  std::function<std::string()> onFatal;  // its text is printed with the code
 
  private:
   std::map<std::pair<std::string, std::string>, std::map<Prop, Value>> values_;

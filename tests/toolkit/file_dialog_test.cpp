@@ -185,7 +185,10 @@ QStringList ShownTexts(QWidget* window) {
 
 // Qt's own words in the dialogs read Chinese, like the rest of the program.
 TEST_F(FileDialogs, QtsOwnTextsReadChinese) {
-  struct Case { int type; const char* accept; };
+  struct Case {
+    int type;
+    const char* accept;
+  };
   for (const Case& c : {Case{0, "打开"}, Case{1, "保存"}}) {
     SCOPED_TRACE(c.accept);
     SetProp(dialog_, Prop::DialogType, c.type);
@@ -293,7 +296,10 @@ INSTANTIATE_TEST_SUITE_P(Scripts, FileDialogNames,
                          [](const auto& test) { return "Case" + std::to_string(test.index); });
 
 TEST(FileFilters, PairsBecomeQtNameFilters) {
-  struct Case { std::string filter; QStringList expected; };
+  struct Case {
+    std::string filter;
+    QStringList expected;
+  };
   const Case cases[] = {
       {"*.txt|*.txt", {"*.txt (*.txt)"}},
       {"Text|*.txt;*.log|All|*.*", {"Text (*.txt *.log)", "All (*.*)"}},

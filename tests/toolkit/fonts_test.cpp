@@ -22,9 +22,12 @@ struct FaceCase {
 // fallback that has the Chinese glyphs.
 TEST(Fonts, SongRequestsAreDrawnByASongFace) {
   const FaceCase cases[] = {
-      {"宋体", 12, "WenQuanYi Bitmap Song"},  {"宋体-PUA", 14, "WenQuanYi Bitmap Song"},
-      {"宋体-PUA", 16, "WenQuanYi Bitmap Song"}, {"SimSun", 13, "WenQuanYi Bitmap Song"},
-      {"宋体", 32, "AR PL UMing CN"},           {"黑体", 12, "WenQuanYi Micro Hei"},
+      {"宋体", 12, "WenQuanYi Bitmap Song"},
+      {"宋体-PUA", 14, "WenQuanYi Bitmap Song"},
+      {"宋体-PUA", 16, "WenQuanYi Bitmap Song"},
+      {"SimSun", 13, "WenQuanYi Bitmap Song"},
+      {"宋体", 32, "AR PL UMing CN"},
+      {"黑体", 12, "WenQuanYi Micro Hei"},
       {"", 12, "WenQuanYi Bitmap Song"},
   };
   for (const FaceCase& c : cases) {

@@ -64,9 +64,12 @@ TEST_F(FormLoading, BuildsEveryControlWithItsSettings) {
   EXPECT_EQ(GetProp(timer, Prop::TimerPeriod).Number(), 0);
   EXPECT_EQ(GetProp(WindowOf("Every"), Prop::Text).Text(), Local("信息框"));
 
-  struct Place { const char* name; int left, top, width, height; };
-  for (const Place& place : {Place{"标签甲", 10, 10, 100, 30}, Place{"按钮甲", 150, 10, 75, 25},
-                             Place{"图形按钮甲", 260, 0, 40, 18}}) {
+  struct Place {
+    const char* name;
+    int left, top, width, height;
+  };
+  for (const Place& place :
+       {Place{"标签甲", 10, 10, 100, 30}, Place{"按钮甲", 150, 10, 75, 25}, Place{"图形按钮甲", 260, 0, 40, 18}}) {
     SCOPED_TRACE(place.name);
     const Control control{"Every", place.name};
     EXPECT_EQ(GetProp(control, Prop::Left).Number(), place.left);
@@ -104,7 +107,9 @@ TEST_F(FormLoading, BuildsEveryControlWithItsSettings) {
 }
 
 TEST_F(FormLoading, WindowSettingsApply) {
-  struct Case { bool inTaskbar, alwaysOnTop; };
+  struct Case {
+    bool inTaskbar, alwaysOnTop;
+  };
   for (const Case& c : {Case{true, false}, Case{false, true}}) {
     SCOPED_TRACE(c.inTaskbar);
     FormDef form = MakeForm(c.inTaskbar ? "Taskbar" : "NoTaskbar", 201, 101);
@@ -147,7 +152,12 @@ TEST_F(FormLoading, CreatedAndFirstActivationRunOnceAndReloadOnlyBringsForward) 
 }
 
 TEST_F(FormLoading, ShownOnlyWhenTheDefinitionAndTheCreatedHandlerAgree) {
-  struct Case { const char* name; bool visibleAtLoad; Handler created; bool shown; };
+  struct Case {
+    const char* name;
+    bool visibleAtLoad;
+    Handler created;
+    bool shown;
+  };
   const Case cases[] = {
       {"Plain", true, nullptr, true},
       {"HiddenByHandler", true, +[] { SetProp(WindowOf("HiddenByHandler"), Prop::Visible, false); }, false},

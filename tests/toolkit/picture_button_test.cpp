@@ -65,10 +65,14 @@ class PictureButtons : public ToolkitTest {
 TEST_F(PictureButtons, ClickOnlyWhenReleasedOverTheButton) {
   const Case cases[] = {
       {"press and release inside", {{Step::Press, kInside}, {Step::Release, kInside}}, 1, PictureButton::kNormal},
-      {"released outside", {{Step::Press, kInside}, {Step::Drag, kOutside}, {Step::Release, kOutside}}, 0,
+      {"released outside",
+       {{Step::Press, kInside}, {Step::Drag, kOutside}, {Step::Release, kOutside}},
+       0,
        PictureButton::kNormal},
-      {"out and back in", {{Step::Press, kInside}, {Step::Drag, kOutside}, {Step::Drag, kInside},
-                           {Step::Release, kInside}}, 1, PictureButton::kNormal},
+      {"out and back in",
+       {{Step::Press, kInside}, {Step::Drag, kOutside}, {Step::Drag, kInside}, {Step::Release, kInside}},
+       1,
+       PictureButton::kNormal},
       {"hover", {{Step::Move, kInside}}, 0, PictureButton::kHover},
       {"hover and leave", {{Step::Move, kInside}, {Step::Move, kOutside}}, 0, PictureButton::kNormal},
       {"pressed while held", {{Step::Press, kInside}, {Step::Drag, QPoint(6, 6)}}, 0, PictureButton::kPressed},

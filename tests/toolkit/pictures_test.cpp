@@ -19,7 +19,11 @@ QColor PixelOf(const Control& control, int x, int y) {
 }
 
 TEST(PictureFromBytes, DecodesTheEmbeddedFormats) {
-  struct Case { const char* name; Bytes bytes; QSize size; };
+  struct Case {
+    const char* name;
+    Bytes bytes;
+    QSize size;
+  };
   const Case cases[] = {
       {"png", SolidPicture(Qt::red, 3, 2, "PNG"), QSize(3, 2)},
       {"bmp", SolidPicture(Qt::green, 26, 18, "BMP"), QSize(26, 18)},
@@ -37,8 +41,8 @@ TEST(PictureFromBytes, DecodesTheEmbeddedFormats) {
 
 TEST(PictureFromBytes, BytesThatDoNotDecodeGiveNothing) {
   const Bytes png = SolidPicture(Qt::red, 4, 4);
-  const Bytes cases[] = {Bytes(), Bytes("not a picture"), Bytes("GIF89a"), png.substr(0, 20),
-                         Bytes("\0\0\0\0", 4), Bytes(1000, '\xFF')};
+  const Bytes cases[] = {Bytes(),           Bytes("not a picture"), Bytes("GIF89a"),
+                         png.substr(0, 20), Bytes("\0\0\0\0", 4),   Bytes(1000, '\xFF')};
   for (const Bytes& bytes : cases) EXPECT_TRUE(PictureFromBytes(bytes).isNull()) << bytes.size();
 }
 
@@ -246,9 +250,11 @@ TEST_F(Painting, PictureBoxPlaysItsPictureAndShowsNothingForBrokenBytes) {
 
 TEST(LabelGradient, TwoEqualLinearSegments) {
   const std::array<std::uint32_t, 3> colours = {0x000000, 0x0000FF, 0x000000};  // black, red, black
-  struct Case { int x, width, red; };
-  for (const Case& c : {Case{0, 101, 0}, Case{25, 101, 128}, Case{50, 101, 255}, Case{75, 101, 128},
-                        Case{100, 101, 0}, Case{0, 1, 0}}) {
+  struct Case {
+    int x, width, red;
+  };
+  for (const Case& c : {Case{0, 101, 0}, Case{25, 101, 128}, Case{50, 101, 255}, Case{75, 101, 128}, Case{100, 101, 0},
+                        Case{0, 1, 0}}) {
     EXPECT_EQ(Label::GradientColour(colours, c.x, c.width).red(), c.red) << c.x << "/" << c.width;
   }
 }

@@ -14,9 +14,7 @@ using ::testing::Not;
 
 int g_exitHandlerRuns = 0;
 
-void CountedExitHandler() {
-  std::fprintf(stderr, "exit handler %d\n", ++g_exitHandlerRuns);
-}
+void CountedExitHandler() { std::fprintf(stderr, "exit handler %d\n", ++g_exitHandlerRuns); }
 
 // A timer on a window whose tick handler is the case's action.
 FormDef TickingForm(const std::string& name, Handler tick) {
@@ -35,10 +33,11 @@ TEST(ProgramEnd, ExitProgramRunsTheExitHandlerOnceAndEndsWithTheCode) {
   EXPECT_EXIT(
       {
         SetExitHandler(&CountedExitHandler);
-        LoadForm(TickingForm("Exit", +[] {
-          std::fprintf(stderr, "tick\n");
-          ExitProgram(7);
-        }));
+        LoadForm(TickingForm(
+            "Exit", +[] {
+              std::fprintf(stderr, "tick\n");
+              ExitProgram(7);
+            }));
         StartTicking("Exit");
         QTest::qWait(3000);
         std::fprintf(stderr, "after\n");
@@ -51,9 +50,11 @@ TEST(ProgramEnd, TheLoopReturnsWhenTheLastWindowCloses) {
   EXPECT_EXIT(
       {
         SetExitHandler(&CountedExitHandler);
-        FormDef tool = TickingForm("NoTaskbar", +[] { DestroyForm("NoTaskbar"); });
+        FormDef tool = TickingForm(
+            "NoTaskbar", +[] { DestroyForm("NoTaskbar"); });
         tool.inTaskbar = false;
-        LoadForm(TickingForm("Main", +[] { DestroyForm("Main"); }));
+        LoadForm(TickingForm(
+            "Main", +[] { DestroyForm("Main"); }));
         LoadForm(tool);
         StartTicking("NoTaskbar");
         SetProp(Control{"Main", "时钟甲"}, Prop::TimerPeriod, 150);
@@ -69,12 +70,13 @@ TEST(ProgramEnd, LastWindowClosedInsideANestedPumpEndsTheProgram) {
   EXPECT_EXIT(
       {
         SetExitHandler(&CountedExitHandler);
-        LoadForm(TickingForm("Fading", +[] {
-          SetProp(Control{"Fading", "时钟甲"}, Prop::TimerPeriod, 0);
-          DestroyForm("Fading");  // as Esc during a fade would
-          QTest::qWait(2000);
-          std::fprintf(stderr, "handler resumed\n");
-        }));
+        LoadForm(TickingForm(
+            "Fading", +[] {
+              SetProp(Control{"Fading", "时钟甲"}, Prop::TimerPeriod, 0);
+              DestroyForm("Fading");  // as Esc during a fade would
+              QTest::qWait(2000);
+              std::fprintf(stderr, "handler resumed\n");
+            }));
         StartTicking("Fading");
         RunEventLoop();
         std::fprintf(stderr, "loop returned\n");

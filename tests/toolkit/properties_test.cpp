@@ -35,10 +35,24 @@ using Properties = ToolkitTest;
 TEST_F(Properties, MissingWindowsAndControlsAreHarmless) {
   Load(PropsForm());
   const Control missing[] = {WindowOf("NoSuchForm"), Control{"NoSuchForm", "标签甲"}, Control{"Props", "没有"}};
-  const Prop all[] = {Prop::Left, Prop::Top, Prop::Width, Prop::Height, Prop::Visible, Prop::Disabled,
-                      Prop::Text, Prop::TimerPeriod, Prop::DialogType, Prop::FileName, Prop::LinkTarget,
-                      Prop::Font, Prop::TextColor, Prop::BackgroundPicture, Prop::CurrentSelection,
-                      Prop::HorizontalAlignment, Prop::WordWrap, Prop::AlwaysOnTop};
+  const Prop all[] = {Prop::Left,
+                      Prop::Top,
+                      Prop::Width,
+                      Prop::Height,
+                      Prop::Visible,
+                      Prop::Disabled,
+                      Prop::Text,
+                      Prop::TimerPeriod,
+                      Prop::DialogType,
+                      Prop::FileName,
+                      Prop::LinkTarget,
+                      Prop::Font,
+                      Prop::TextColor,
+                      Prop::BackgroundPicture,
+                      Prop::CurrentSelection,
+                      Prop::HorizontalAlignment,
+                      Prop::WordWrap,
+                      Prop::AlwaysOnTop};
   for (const Control& control : missing) {
     for (Prop property : all) {
       SetProp(control, property, kFontName, Value(std::string("x")));
@@ -61,7 +75,11 @@ TEST_F(Properties, MissingWindowsAndControlsAreHarmless) {
 
 TEST_F(Properties, APropertyAKindLacksReadsNothingAndIgnoresWrites) {
   Load(PropsForm());
-  struct Case { const char* control; Prop property; Value written; };
+  struct Case {
+    const char* control;
+    Prop property;
+    Value written;
+  };
   const Case cases[] = {
       {"时钟甲", Prop::Text, Value("text")},
       {"时钟甲", Prop::Left, Value(5)},
@@ -92,7 +110,11 @@ TEST_F(Properties, APropertyAKindLacksReadsNothingAndIgnoresWrites) {
 
 TEST_F(Properties, WrittenValuesReadBack) {
   Load(PropsForm());
-  struct Case { const char* control; Prop property; Value written; };
+  struct Case {
+    const char* control;
+    Prop property;
+    Value written;
+  };
   const Case cases[] = {
       {"", Prop::Left, Value(33)},
       {"", Prop::Top, Value(44)},
@@ -181,7 +203,7 @@ TEST_F(Properties, FontMembers) {
   Load(form);
   const Control label{"Props", "标签甲"}, edit{"Props", "编辑框甲"};
   EXPECT_EQ(GetProp(label, Prop::Font, kFontName).Text(), Local("宋体-PUA"));
-  EXPECT_EQ(GetProp(label, Prop::Font, kFontSize).Number(), 12);  // 16 pixels
+  EXPECT_EQ(GetProp(label, Prop::Font, kFontSize).Number(), 12);          // 16 pixels
   EXPECT_EQ(GetProp(edit, Prop::Font, kFontName).Text(), Local("宋体"));  // no face given
 
   SetProp(label, Prop::Font, kFontSize, 9);

@@ -58,7 +58,6 @@ class FilesTest : public ::testing::Test {
   fs::path previous_;
 };
 
-
 // --- ReadTextFile ---
 
 struct ReadCase {
@@ -74,17 +73,26 @@ TEST_P(ReadTextFileContent, StopsAtZeroOrEndOfFileMark) {
   EXPECT_EQ(ReadTextFile("input.txt"), GetParam().expected) << GetParam().what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Contents, ReadTextFileContent,
-    ::testing::Values(ReadCase{"plain with line breaks", "one\r\ntwo\n\tthree", "one\r\ntwo\n\tthree"},
-                      ReadCase{"zero byte", "abc\0def"s, "abc"},
-                      ReadCase{"0x1A byte", "abc\x1A" "def", "abc"},
-                      ReadCase{"0x1A before zero", "ab\x1A" "c\0d"s, "ab"},
-                      ReadCase{"zero at the start", "\0abc"s, ""},
-                      ReadCase{"empty file", "", ""},
-                      ReadCase{"local text is kept byte for byte", Local("翻译结果") + "\xFF\x80", Local("翻译结果") + "\xFF\x80"},
-                      ReadCase{"large file", std::string(300000, 'x') + "\x1A" "tail", std::string(300000, 'x')}),
-    [](const auto& test) { return "Case" + std::to_string(test.index); });
+INSTANTIATE_TEST_SUITE_P(Contents, ReadTextFileContent,
+                         ::testing::Values(ReadCase{"plain with line breaks", "one\r\ntwo\n\tthree",
+                                                    "one\r\ntwo\n\tthree"},
+                                           ReadCase{"zero byte", "abc\0def"s, "abc"},
+                                           ReadCase{"0x1A byte",
+                                                    "abc\x1A"
+                                                    "def",
+                                                    "abc"},
+                                           ReadCase{"0x1A before zero",
+                                                    "ab\x1A"
+                                                    "c\0d"s,
+                                                    "ab"},
+                                           ReadCase{"zero at the start", "\0abc"s, ""}, ReadCase{"empty file", "", ""},
+                                           ReadCase{"local text is kept byte for byte", Local("翻译结果") + "\xFF\x80",
+                                                    Local("翻译结果") + "\xFF\x80"},
+                                           ReadCase{"large file",
+                                                    std::string(300000, 'x') + "\x1A"
+                                                                               "tail",
+                                                    std::string(300000, 'x')}),
+                         [](const auto& test) { return "Case" + std::to_string(test.index); });
 
 TEST_F(FilesTest, ReadTextFileGivesNothingForWhatIsNoReadableFile) {
   ASSERT_EQ(::mkfifo("pipe", 0644), 0);  // opening it for reading would block
@@ -134,12 +142,12 @@ TEST_F(FilesTest, TryReadTextFileGivesNoValueForWhatCannotBeRead) {
   MakeFileOfSize("huge.txt", 400u << 20, "text");
   MakeFileOfSize("just-over.txt", kTextFileLimit + 1, "text");
   const std::string refused[] = {
-      "missing.txt", "folder", "pipe", "dangling", "",
-      "/dev/zero",     // endless devices are never opened
+      "missing.txt",    "folder", "pipe", "dangling", "",
+      "/dev/zero",  // endless devices are never opened
       "/dev/urandom",
-      "endless",       // nor through a link
+      "endless",         // nor through a link
       "/proc/self/mem",  // a regular entry whose read fails (nothing is mapped at 0)
-      "huge.txt",      // hundreds of MB: refused before a byte is read
+      "huge.txt",        // hundreds of MB: refused before a byte is read
       "just-over.txt",
   };
   for (const std::string& name : refused) {
@@ -174,9 +182,8 @@ TEST_F(FilesTest, FileExistsForEveryKindOfEntry) {
     std::string name;
     bool exists;
   } cases[] = {
-      {"file.txt", true},       {"folder", true},      {"dangling", true},
-      {Local("标记.ini"), true}, {"missing.txt", false}, {"folder/missing", false},
-      {"", false},              {(dir_ / "file.txt").string(), true},
+      {"file.txt", true},     {"folder", true},          {"dangling", true}, {Local("标记.ini"), true},
+      {"missing.txt", false}, {"folder/missing", false}, {"", false},        {(dir_ / "file.txt").string(), true},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FileExists(c.name), c.exists) << c.name;

@@ -27,11 +27,11 @@ TEST(TrayTip, CutToSixtyTwoBytesOnACharacterBoundary) {
       {"", ""},
       {std::string(62, 'a'), std::string(62, 'a')},
       {std::string(70, 'a'), std::string(62, 'a')},
-      {chinese31 + Local("消"), chinese31},                            // 62 + 2
-      {"a" + chinese31, "a" + chinese31.substr(0, 60)},               // the 31st pair would end at 63
+      {chinese31 + Local("消"), chinese31},              // 62 + 2
+      {"a" + chinese31, "a" + chinese31.substr(0, 60)},  // the 31st pair would end at 63
       {std::string(61, 'a') + Local("系"), std::string(61, 'a')},
-      {"ab\x81", "ab"},                                               // a lead byte alone at the end
-      {std::string(61, 'a') + "\x80", std::string(61, 'a') + "\x80"},   // the euro sign is one byte
+      {"ab\x81", "ab"},                                                // a lead byte alone at the end
+      {std::string(61, 'a') + "\x80", std::string(61, 'a') + "\x80"},  // the euro sign is one byte
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CutTip(c.tip), c.expected) << c.tip.size();

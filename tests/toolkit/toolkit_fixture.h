@@ -27,9 +27,7 @@ inline std::vector<std::string>& Log() {
   return log;
 }
 
-inline int Count(const std::string& entry) {
-  return static_cast<int>(std::count(Log().begin(), Log().end(), entry));
-}
+inline int Count(const std::string& entry) { return static_cast<int>(std::count(Log().begin(), Log().end(), entry)); }
 
 inline QWidget* WidgetOf(const Control& control) { return WidgetForHandle(WindowHandle(control)); }
 
@@ -52,9 +50,12 @@ class ToolkitTest : public ::testing::Test {
 
   void TearDown() override {
     for (const std::string& name : loaded_) DestroyForm(name);
-    (void)QTest::qWaitFor([this] {
-      return std::none_of(loaded_.begin(), loaded_.end(), [](const std::string& name) { return IsFormLoaded(name); });
-    }, 2000);
+    (void)QTest::qWaitFor(
+        [this] {
+          return std::none_of(loaded_.begin(), loaded_.end(),
+                              [](const std::string& name) { return IsFormLoaded(name); });
+        },
+        2000);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 

@@ -36,26 +36,49 @@ TEST_P(WavAccepted, FindsFormatAndSamples) {
 
 std::string ExtensibleFormat(int subFormat) {
   std::string body = FormatBody(0xFFFE, 2, 22050, 16);
-  test::PutLe(body, 22, 2);          // extension size
-  test::PutLe(body, 16, 2);          // valid bits
-  test::PutLe(body, 3, 4);           // channel mask
+  test::PutLe(body, 22, 2);  // extension size
+  test::PutLe(body, 16, 2);  // valid bits
+  test::PutLe(body, 3, 4);   // channel mask
   test::PutLe(body, static_cast<std::uint32_t>(subFormat), 2);
-  body += std::string(14, '\x01');      // rest of the GUID
+  body += std::string(14, '\x01');  // rest of the GUID
   return body;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, WavAccepted,
-    ::testing::Values(
-        AcceptedCase{"8-bit mono, as the built-in alert", Riff(Chunk("fmt ", FormatBody(1, 1, 11025, 8)) + Chunk("data", std::string(6903, '\x80'))), 1, 11025, 8, 44, 6903},
-        AcceptedCase{"16-bit stereo", Riff(Chunk("fmt ", FormatBody(1, 2, 44100, 16)) + Chunk("data", std::string(400, '\0'))), 2, 44100, 16, 44, 400},
-        // An odd-sized chunk before the data is padded to an even length.
-        AcceptedCase{"padded LIST chunk first", Riff(Chunk("fmt ", FormatBody(1, 1, 8000, 8)) + Chunk("LIST", "abc") + Chunk("data", "xyzw")), 1, 8000, 8, 56, 4},
-        // A partial frame at the end is not played.
-        AcceptedCase{"partial last frame", Riff(Chunk("fmt ", FormatBody(1, 2, 8000, 16)) + Chunk("data", std::string(10, '\0'))), 2, 8000, 16, 44, 8},
-        AcceptedCase{"extensible PCM", Riff(Chunk("fmt ", ExtensibleFormat(1)) + Chunk("data", std::string(8, '\0'))), 2, 22050, 16, 68, 8},
-        // The RIFF size is only a claim; the chunks count.
-        AcceptedCase{"RIFF size overstated", [] { std::string f = Riff(Chunk("fmt ", FormatBody(1, 1, 8000, 8)) + Chunk("data", "ab")); f[4] = '\x7F'; return f; }(), 1, 8000, 8, 44, 2}),
+    ::
+        testing::
+            Values(AcceptedCase{"8-bit mono, as the built-in alert",
+                                Riff(Chunk("fmt ", FormatBody(1, 1, 11025, 8)) +
+                                     Chunk("data", std::string(6903, '\x80'))),
+                                1, 11025, 8, 44, 6903},
+                   AcceptedCase{
+                       "16-bit stereo",
+                       Riff(Chunk("fmt ", FormatBody(1, 2, 44100, 16)) + Chunk("data", std::string(400, '\0'))), 2,
+                       44100, 16, 44, 400},
+                   // An odd-sized chunk before the data is padded to an even length.
+                   AcceptedCase{
+                       "padded LIST chunk first",
+                       Riff(Chunk("fmt ", FormatBody(1, 1, 8000, 8)) + Chunk("LIST", "abc") + Chunk("data", "xyzw")), 1,
+                       8000, 8, 56, 4},
+                   // A partial frame at the end is not played.
+                   AcceptedCase{
+                       "partial last frame",
+                       Riff(Chunk("fmt ", FormatBody(1, 2, 8000, 16)) + Chunk("data", std::string(10, '\0'))), 2, 8000,
+                       16, 44, 8},
+                   AcceptedCase{
+                       "extensible PCM", Riff(Chunk("fmt ", ExtensibleFormat(1)) + Chunk("data", std::string(8, '\0'))),
+                       2,
+                       22050, 16, 68, 8},
+                   // The RIFF size is only a claim; the chunks count.
+                   AcceptedCase{
+                       "RIFF size overstated",
+                       [] {
+                         std::string f = Riff(Chunk("fmt ", FormatBody(1, 1, 8000, 8)) + Chunk("data", "ab"));
+                         f[4] = '\x7F';
+                         return f;
+                       }(),
+                       1, 8000, 8, 44, 2}),
     [](const auto& test) { return "Case" + std::to_string(test.index); });
 
 struct RejectedCase {
@@ -65,9 +88,7 @@ struct RejectedCase {
 
 class WavRejected : public ::testing::TestWithParam<RejectedCase> {};
 
-TEST_P(WavRejected, GivesNothing) {
-  EXPECT_FALSE(ParseWav(GetParam().file).has_value()) << GetParam().what;
-}
+TEST_P(WavRejected, GivesNothing) { EXPECT_FALSE(ParseWav(GetParam().file).has_value()) << GetParam().what; }
 
 std::string Truncated(std::string file, std::size_t cut) {
   file.resize(file.size() - cut);

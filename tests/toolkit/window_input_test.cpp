@@ -32,7 +32,10 @@ FormDef InputForm(const std::string& name) {
 using WindowInput = ToolkitTest;
 
 TEST_F(WindowInput, EscClosesTheWindowFromAnyControl) {
-  struct Case { const char* control; bool escCloses; };
+  struct Case {
+    const char* control;
+    bool escCloses;
+  };
   for (const Case& c : {Case{"编辑框甲", true}, Case{"标签甲", true}, Case{"", true}, Case{"编辑框甲", false}}) {
     SCOPED_TRACE(std::string(c.control) + (c.escCloses ? " closes" : " stays"));
     FormDef form = InputForm("Esc");
@@ -59,9 +62,13 @@ TEST_F(WindowInput, EnterBreaksLinesInEditBoxesAndPressesTheDefaultButtonElsewhe
 }
 
 TEST_F(WindowInput, EnterAndSpaceOnAFocusedButtonClickThatButton) {
-  struct Case { const char* focused; int key; const char* clicked; };
+  struct Case {
+    const char* focused;
+    int key;
+    const char* clicked;
+  };
   const Case cases[] = {
-      {"按钮甲", Qt::Key_Return, "button"}, {"按钮甲", Qt::Key_Enter, "button"}, {"按钮甲", Qt::Key_Space, "button"},
+      {"按钮甲", Qt::Key_Return, "button"},  {"按钮甲", Qt::Key_Enter, "button"},  {"按钮甲", Qt::Key_Space, "button"},
       {"按钮乙", Qt::Key_Return, "default"}, {"按钮乙", Qt::Key_Space, "default"},
   };
   for (const Case& c : cases) {
@@ -85,11 +92,16 @@ TEST_F(WindowInput, ACloseFromOutsideDestroysTheWindow) {
 }
 
 TEST_F(WindowInput, DraggingByTheBackgroundLabelsAndPictureBoxes) {
-  struct Case { const char* control; QPoint at; bool dragAnywhere; bool moves; };
+  struct Case {
+    const char* control;
+    QPoint at;
+    bool dragAnywhere;
+    bool moves;
+  };
   const Case cases[] = {
-      {"", QPoint(150, 150), true, true},         {"标签甲", QPoint(5, 5), true, true},
-      {"图片框甲", QPoint(5, 5), true, true},       {"按钮甲", QPoint(5, 5), true, false},
-      {"编辑框甲", QPoint(5, 5), true, false},      {"图形按钮甲", QPoint(5, 5), true, false},
+      {"", QPoint(150, 150), true, true},      {"标签甲", QPoint(5, 5), true, true},
+      {"图片框甲", QPoint(5, 5), true, true},  {"按钮甲", QPoint(5, 5), true, false},
+      {"编辑框甲", QPoint(5, 5), true, false}, {"图形按钮甲", QPoint(5, 5), true, false},
       {"", QPoint(150, 150), false, false},
   };
   for (const Case& c : cases) {

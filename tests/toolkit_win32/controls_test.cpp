@@ -56,9 +56,9 @@ TEST_F(Win32Controls, LoadedWithTheirPlaceTextAndStacking) {
   EXPECT_EQ(GetProp(Go(), Prop::Text).Text(), Local("翻译"));
   EXPECT_EQ(GetProp(Box(), Prop::Text).Text(), "a\r\nb");
   // The first control lies above the later ones.
-  EXPECT_EQ(ChildWindowFromPointEx(reinterpret_cast<HWND>(WindowHandle(WindowOf("W"))), POINT{20, 20},
-                                   CWP_SKIPINVISIBLE),
-            Native(Go()));
+  EXPECT_EQ(
+      ChildWindowFromPointEx(reinterpret_cast<HWND>(WindowHandle(WindowOf("W"))), POINT{20, 20}, CWP_SKIPINVISIBLE),
+      Native(Go()));
 }
 
 TEST_F(Win32Controls, PropertiesReadBackWhatWasWritten) {
@@ -68,10 +68,14 @@ TEST_F(Win32Controls, PropertiesReadBackWhatWasWritten) {
     Prop property;
     Value value;
   } cases[] = {
-      {Go(), Prop::Left, 40},          {Go(), Prop::Top, 50},
-      {Go(), Prop::Width, 90},         {Go(), Prop::Height, 30},
-      {Go(), Prop::Visible, false},    {Go(), Prop::Visible, true},
-      {Go(), Prop::Disabled, true},    {Go(), Prop::Disabled, false},
+      {Go(), Prop::Left, 40},
+      {Go(), Prop::Top, 50},
+      {Go(), Prop::Width, 90},
+      {Go(), Prop::Height, 30},
+      {Go(), Prop::Visible, false},
+      {Go(), Prop::Visible, true},
+      {Go(), Prop::Disabled, true},
+      {Go(), Prop::Disabled, false},
       {Go(), Prop::Text, Local("关闭 \x80")},
       {Box(), Prop::Text, Local("第一行\r\n第二行")},
       {Box(), Prop::Text, ""},
@@ -123,10 +127,9 @@ TEST_F(Win32Controls, ComboBoxSelectsByIndexOrExactText) {
     Value value;
     int selection;
   } cases[] = {
-      {Prop::CurrentSelection, 0, 0},  {Prop::CurrentSelection, 3, 0},  // out of range: unchanged
-      {Prop::Text, "auto", 2},         {Prop::Text, "AUTO", 2},          // case matters
-      {Prop::Text, Local("英译中"), 0}, {Prop::CurrentSelection, -1, -1},
-      {Prop::CurrentSelection, -2, -1},
+      {Prop::CurrentSelection, 0, 0},   {Prop::CurrentSelection, 3, 0},  // out of range: unchanged
+      {Prop::Text, "auto", 2},          {Prop::Text, "AUTO", 2},         // case matters
+      {Prop::Text, Local("英译中"), 0}, {Prop::CurrentSelection, -1, -1}, {Prop::CurrentSelection, -2, -1},
   };
   for (const Case& c : cases) {
     SetProp(pick, c.property, c.value);

@@ -76,8 +76,12 @@ TEST_F(Win32Window, PropertiesReadBackWhatWasWritten) {
     Prop property;
     Value value;
   } cases[] = {
-      {Prop::Left, 10},  {Prop::Top, 20},    {Prop::Width, 300},
-      {Prop::Height, 50}, {Prop::Visible, false}, {Prop::Visible, true},
+      {Prop::Left, 10},
+      {Prop::Top, 20},
+      {Prop::Width, 300},
+      {Prop::Height, 50},
+      {Prop::Visible, false},
+      {Prop::Visible, true},
       {Prop::Text, Local("翻译 \x80")},  // local text, the euro sign among it
   };
   for (const Case& c : cases) {

@@ -78,8 +78,8 @@ TEST_F(Win32Effects, RegionClipsTheWindowToItsRows) {
   struct Case {
     int x, y;
     bool inside;
-  } cases[] = {{5, 0, true},   {9, 0, true},   {4, 0, false}, {10, 0, false}, {2, 1, true},
-               {11, 1, true},  {12, 1, false}, {0, 2, false}, {199, 3, true}, {0, 4, false}};
+  } cases[] = {{5, 0, true},  {9, 0, true},   {4, 0, false}, {10, 0, false}, {2, 1, true},
+               {11, 1, true}, {12, 1, false}, {0, 2, false}, {199, 3, true}, {0, 4, false}};
   for (const Case& c : cases) EXPECT_EQ(PtInRegion(region, c.x, c.y) != FALSE, c.inside) << c.x << "," << c.y;
   DeleteObject(region);
 
@@ -100,7 +100,7 @@ TEST_F(Win32Effects, RoundedCornersLeaveTheCornersOut) {
   struct Case {
     int x, y;
     bool inside;
-  } cases[] = {{0, 0, false},   {100, 0, true},  {0, 60, true},   {198, 60, true},
+  } cases[] = {{0, 0, false},    {100, 0, true},   {0, 60, true},     {198, 60, true},
                {199, 60, false}, {100, 118, true}, {100, 119, false}, {198, 118, false}};
   for (const Case& c : cases) EXPECT_EQ(PtInRegion(region, c.x, c.y) != FALSE, c.inside) << c.x << "," << c.y;
   DeleteObject(region);
@@ -140,8 +140,7 @@ class Win32Wait : public ::testing::Test {
   void TearDown() override {
     DestroyWindow(probe_);
     MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    }
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {}
   }
 
   // How long the wait took, in milliseconds, and whether it was made.

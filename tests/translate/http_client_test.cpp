@@ -119,12 +119,14 @@ TEST_F(HttpExchange, TranslationRequestHasExactlyTheseLines) {
   const std::string body = "ue=UTF-8&i=a%26b";
   EXPECT_EQ(HttpRequest(url, "POST", std::nullopt, "Referer: " + url + "\r\n", body), "done");
   ASSERT_EQ(server.RequestCount(), 1u);
-  const std::string expected = "POST /translate HTTP/1.1\r\n"
-                               "Host: 127.0.0.1:" + std::to_string(server.port()) + "\r\n" +
-                               kUserAgentLine + "Referer: " + url + "\r\n" + kAccept +
-                               "Accept-Language: zh-cn\r\n"
-                               "Content-Type: application/x-www-form-urlencoded\r\n"
-                               "Content-Length: 16\r\n\r\n" + body;
+  const std::string expected =
+      "POST /translate HTTP/1.1\r\n"
+      "Host: 127.0.0.1:" +
+      std::to_string(server.port()) + "\r\n" + kUserAgentLine + "Referer: " + url + "\r\n" + kAccept +
+      "Accept-Language: zh-cn\r\n"
+      "Content-Type: application/x-www-form-urlencoded\r\n"
+      "Content-Length: 16\r\n\r\n" +
+      body;
   EXPECT_EQ(server.Requests()[0], expected);
 }
 
@@ -134,12 +136,8 @@ TEST_F(HttpExchange, MethodRule) {
     const char* requestLine;
     const char* body;
   } cases[] = {
-      {"POST", "POST /m HTTP/1.1", "data"},
-      {"post", "post /m HTTP/1.1", "data"},
-      {"Post", "Post /m HTTP/1.1", "data"},
-      {"PUT", "GET /m HTTP/1.1", ""},
-      {"", "GET /m HTTP/1.1", ""},
-      {"POSTX", "GET /m HTTP/1.1", ""},
+      {"POST", "POST /m HTTP/1.1", "data"}, {"post", "post /m HTTP/1.1", "data"}, {"Post", "Post /m HTTP/1.1", "data"},
+      {"PUT", "GET /m HTTP/1.1", ""},       {"", "GET /m HTTP/1.1", ""},          {"POSTX", "GET /m HTTP/1.1", ""},
   };
   for (const Case& c : cases) {
     HttpServer server(Answer::Page("ok"));
@@ -163,12 +161,10 @@ TEST_F(HttpExchange, EmptyPostCarriesNoBodyLinesAndCurlAddsNothing) {
   std::erase(p.lines, "Content-Length: 0");  // WinINet's own line on every POST
 #endif
   EXPECT_EQ(p.requestLine, "POST /e HTTP/1.1");
-  const std::vector<std::string> expected = {
-      "Host: 127.0.0.1:" + std::to_string(server.port()),
-      "User-Agent: Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.0)",
-      std::string(kAccept, sizeof kAccept - 3),
-      "Referer: " + server.Url("/e"),
-      "Accept-Language: zh-cn"};
+  const std::vector<std::string> expected = {"Host: 127.0.0.1:" + std::to_string(server.port()),
+                                             "User-Agent: Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.0)",
+                                             std::string(kAccept, sizeof kAccept - 3), "Referer: " + server.Url("/e"),
+                                             "Accept-Language: zh-cn"};
   EXPECT_EQ(p.lines, expected);
   EXPECT_EQ(p.body, "");
 }
@@ -202,17 +198,16 @@ TEST_F(HttpExchange, ResponsesOfEveryShape) {
     std::string expected;
     int minPumps;
   } cases[] = {
-      {"longer_than_a_piece", Answer::Page(long_body), long_body,
-       static_cast<int>((long_body.size() + 511) / 512)},
-      {"chunked", Answer::Chunked({"abc", std::string(700, 'd'), "e"}), "abc" + std::string(700, 'd') + "e", 2},
-      {"slow_small_pieces", Answer::Trickle("0123456789abcdefghij", 2, 30), "0123456789abcdefghij", 10},
-      {"zero_byte_ends_it", Answer::Page(std::string("abc\0def", 7)), "abc", 1},
-      {"error_status_body", Answer::Page("not here", 404), "not here", 1},
-      {"closed_mid_body", Answer::CutOff(std::string(1300, 'p'), 5000), std::string(1300, 'p'), 3},
-      {"empty_body", Answer::Page(""), "", 0},
-      {"no_response_at_all", Answer::Raw(""), "", 0},
+    {"longer_than_a_piece", Answer::Page(long_body), long_body, static_cast<int>((long_body.size() + 511) / 512)},
+    {"chunked", Answer::Chunked({"abc", std::string(700, 'd'), "e"}), "abc" + std::string(700, 'd') + "e", 2},
+    {"slow_small_pieces", Answer::Trickle("0123456789abcdefghij", 2, 30), "0123456789abcdefghij", 10},
+    {"zero_byte_ends_it", Answer::Page(std::string("abc\0def", 7)), "abc", 1},
+    {"error_status_body", Answer::Page("not here", 404), "not here", 1},
+    {"closed_mid_body", Answer::CutOff(std::string(1300, 'p'), 5000), std::string(1300, 'p'), 3},
+    {"empty_body", Answer::Page(""), "", 0},
+    {"no_response_at_all", Answer::Raw(""), "", 0},
 #if !defined(_WIN32)  // WinINet reads an answer without a status line as an HTTP/0.9 page
-      {"garbage_response", Answer::Raw("not http\r\n\r\n"), "", 0},
+    {"garbage_response", Answer::Raw("not http\r\n\r\n"), "", 0},
 #endif
   };
   for (Case& c : cases) {
@@ -250,8 +245,8 @@ TEST_F(HttpExchange, RawHeadersWhenAsked) {
 
   // No answer: the text is emptied.
   raw = "old";
-  EXPECT_EQ(HttpRequest("http://127.0.0.1:" + std::to_string(HttpServer::UnusedPort()) + "/", "GET",
-                        std::nullopt, "", "", &raw),
+  EXPECT_EQ(HttpRequest("http://127.0.0.1:" + std::to_string(HttpServer::UnusedPort()) + "/", "GET", std::nullopt, "",
+                        "", &raw),
             "");
   EXPECT_EQ(raw, "");
 }
@@ -312,7 +307,7 @@ TEST_F(HttpExchange, RequestsThatCannotBeMadeGiveEmptyText) {
   const std::string port = std::to_string(server.port());
   const std::string cases[] = {
       "http://127.0.0.1:" + std::to_string(HttpServer::UnusedPort()) + "/",  // nobody listens
-      "http://127.0.0.1:99999/",                                            // no such port
+      "http://127.0.0.1:99999/",                                             // no such port
       "http://",
       "",
       "http://bad host:" + port + "/",
@@ -355,20 +350,19 @@ TEST_F(HttpExchange, TellsHowTheExchangeEnded) {
     int status;
     std::string body;
   } cases[] = {
-      {"page", Answer::Page("ok"), HttpOutcome::kAnswered, 200, "ok"},
-      {"empty_page", Answer::Page(""), HttpOutcome::kAnswered, 200, ""},
-      {"no_content", Answer::Raw("HTTP/1.1 204 No Content\r\n\r\n"), HttpOutcome::kAnswered, 204, ""},
-      {"not_found", Answer::Page("not here", 404), HttpOutcome::kErrorStatus, 404, "not here"},
-      {"server_error", Answer::Page("oops", 500), HttpOutcome::kErrorStatus, 500, "oops"},
-      {"redirect", Answer::Page("", 302, "Location: /elsewhere\r\n"), HttpOutcome::kErrorStatus, 302, ""},
-      {"closed_mid_body", Answer::CutOff("abc", 5000), HttpOutcome::kNoConnection, 200, "abc"},
-      {"nothing_at_all", Answer::Raw(""), HttpOutcome::kNoConnection, 0, ""},
+    {"page", Answer::Page("ok"), HttpOutcome::kAnswered, 200, "ok"},
+    {"empty_page", Answer::Page(""), HttpOutcome::kAnswered, 200, ""},
+    {"no_content", Answer::Raw("HTTP/1.1 204 No Content\r\n\r\n"), HttpOutcome::kAnswered, 204, ""},
+    {"not_found", Answer::Page("not here", 404), HttpOutcome::kErrorStatus, 404, "not here"},
+    {"server_error", Answer::Page("oops", 500), HttpOutcome::kErrorStatus, 500, "oops"},
+    {"redirect", Answer::Page("", 302, "Location: /elsewhere\r\n"), HttpOutcome::kErrorStatus, 302, ""},
+    {"closed_mid_body", Answer::CutOff("abc", 5000), HttpOutcome::kNoConnection, 200, "abc"},
+    {"nothing_at_all", Answer::Raw(""), HttpOutcome::kNoConnection, 0, ""},
 #if !defined(_WIN32)  // WinINet reads an answer without a status line as an HTTP/0.9 page
-      {"not_http", Answer::Raw("\x01\x02 not http\r\n\r\n"), HttpOutcome::kBadAnswer, 0, ""},
+    {"not_http", Answer::Raw("\x01\x02 not http\r\n\r\n"), HttpOutcome::kBadAnswer, 0, ""},
 #endif
-      {"declared_beyond_the_limit",
-       Answer::Raw("HTTP/1.1 200 OK\r\nContent-Length: 70000000\r\n\r\nstart of it"),
-       HttpOutcome::kBadAnswer, 200, ""},
+    {"declared_beyond_the_limit", Answer::Raw("HTTP/1.1 200 OK\r\nContent-Length: 70000000\r\n\r\nstart of it"),
+     HttpOutcome::kBadAnswer, 200, ""},
   };
   for (const Case& c : cases) {
     HttpServer server(c.answer);
@@ -436,7 +430,8 @@ TEST_F(HttpExchange, SilenceLimitEndsTheWait) {
     Answer answer;
   } cases[] = {
       {"before_the_head", Answer::Silence()},
-      {"inside_the_body", [] {
+      {"inside_the_body",
+       [] {
          Answer a;
          a.steps.push_back({"HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nabc", 20000});
          a.steps.push_back({"too late", 0});

@@ -38,37 +38,37 @@ void PrintTo(const CodecCase& c, std::ostream* os) { *os << c.label; }
 
 class EncodeTest : public ::testing::TestWithParam<CodecCase> {};
 
-TEST_P(EncodeTest, EncodesFormValue) {
-  EXPECT_EQ(PercentEncodeFormValue(GetParam().input), GetParam().expected);
-}
+TEST_P(EncodeTest, EncodesFormValue) { EXPECT_EQ(PercentEncodeFormValue(GetParam().input), GetParam().expected); }
 
 INSTANTIATE_TEST_SUITE_P(
     PercentCodec, EncodeTest,
     ::testing::Values(
-        CodecCase{"space_unchanged", "hello world", "hello world"},
-        CodecCase{"percent", "50%", "50%25"},
-        CodecCase{"form_syntax", "x=1&y=2", "x%3D1%26y%3D2"},
-        CodecCase{"plus", "a+b", "a%2Bb"},
-        CodecCase{"tab", "\t", "%09"},
-        CodecCase{"crlf", "\r\n", "%0D%0A"},
+        CodecCase{"space_unchanged", "hello world", "hello world"}, CodecCase{"percent", "50%", "50%25"},
+        CodecCase{"form_syntax", "x=1&y=2", "x%3D1%26y%3D2"}, CodecCase{"plus", "a+b", "a%2Bb"},
+        CodecCase{"tab", "\t", "%09"}, CodecCase{"crlf", "\r\n", "%0D%0A"},
         CodecCase{"unreserved_are_escaped", "~-_.", "%7E%2D%5F%2E"},
-        CodecCase{"controls_pass", "\x01\x7F\x0B", "\x01\x7F\x0B"},
-        CodecCase{"zhong", "\xD6\xD0", "%E4%B8%AD"},
-        CodecCase{"full_width_space", "\xA1\xA1", "%E3%80%80"},
-        CodecCase{"arrow", "\xA1\xFA", "%E2%86%92"},
+        CodecCase{"controls_pass", "\x01\x7F\x0B", "\x01\x7F\x0B"}, CodecCase{"zhong", "\xD6\xD0", "%E4%B8%AD"},
+        CodecCase{"full_width_space", "\xA1\xA1", "%E3%80%80"}, CodecCase{"arrow", "\xA1\xFA", "%E2%86%92"},
         CodecCase{"second_byte_is_at_sign", "\x81\x40", "%E4%B8%82"},
         CodecCase{"second_byte_is_quote", "\xD6\x22", "%3F"},  // not a character
         CodecCase{"lone_lead_byte_at_end", "a\xD6", "a%3F"},
         // The euro sign is one byte: the byte after it is a character of its own.
-        CodecCase{"euro_and_letter", "\x80" "A", "%E2%82%ACA"},
+        CodecCase{"euro_and_letter",
+                  "\x80"
+                  "A",
+                  "%E2%82%ACA"},
         CodecCase{"euro_at_end", "a\x80", "a%E2%82%AC"},
-        CodecCase{"euro_comma_chinese", "5\x80\xA3\xAC\xBC\xDB\xB8\xF1",
-                  "5%E2%82%AC%EF%BC%8C%E4%BB%B7%E6%A0%BC"},
+        CodecCase{"euro_comma_chinese", "5\x80\xA3\xAC\xBC\xDB\xB8\xF1", "5%E2%82%AC%EF%BC%8C%E4%BB%B7%E6%A0%BC"},
         CodecCase{"pair_ending_in_0x80", "\x81\x80", "%E4%BA%90"},
-        CodecCase{"lone_FF", "\xFF" "a", "%3Fa"},
-        CodecCase{"zero_byte_never_written", std::string("a\0b", 3), "ab"},
-        CodecCase{"empty", "", ""},
-        CodecCase{"hex_is_upper_case", "\x1F" "{", "\x1F%7B"}),
+        CodecCase{"lone_FF",
+                  "\xFF"
+                  "a",
+                  "%3Fa"},
+        CodecCase{"zero_byte_never_written", std::string("a\0b", 3), "ab"}, CodecCase{"empty", "", ""},
+        CodecCase{"hex_is_upper_case",
+                  "\x1F"
+                  "{",
+                  "\x1F%7B"}),
     [](const auto& p) { return std::string(p.param.label); });
 
 TEST(PercentCodecEncode, EscapeSetIsExactlyThe35Bytes) {
@@ -99,10 +99,9 @@ TEST(PercentCodecEncode, TablesMatchPerCharacterConversionForEveryPair) {
     EXPECT_EQ(PercentEncodeFormValue(alone), ExpectedEscapes(alone)) << first;
     for (int second = 0; second < 0x100; ++second) {
       const std::string two{static_cast<char>(first), static_cast<char>(second)};
-      const std::string expected =
-          IsLeadByte(static_cast<unsigned char>(first))
-              ? ExpectedEscapes(two)
-              : ExpectedEscapes(alone) + PercentEncodeFormValue(two.substr(1));
+      const std::string expected = IsLeadByte(static_cast<unsigned char>(first))
+                                       ? ExpectedEscapes(two)
+                                       : ExpectedEscapes(alone) + PercentEncodeFormValue(two.substr(1));
       if (PercentEncodeFormValue(two) != expected && ++mismatches < 10) {
         ADD_FAILURE() << std::hex << first << " " << second;
       }
@@ -115,7 +114,8 @@ TEST(PercentCodecEncode, TablesMatchPerCharacterConversionForEveryPair) {
 // back as the one byte 0x80, and nothing beside it is lost.
 TEST(PercentCodecEncode, EuroRoundTrip) {
   for (const std::string text : {"\x80", "5\x80\xA3\xAC\xBC\xDB\xB8\xF1", "\x80\x80", "\xD6\xD0\x80",
-                                 "\x81\x80\x80" "a"}) {
+                                 "\x81\x80\x80"
+                                 "a"}) {
     EXPECT_EQ(PercentDecode(PercentEncodeFormValue(text)), text) << ::testing::PrintToString(text);
   }
 }
@@ -125,7 +125,9 @@ TEST(PercentCodecEncode, LongMixedTextKeepsCharacterSteps) {
   std::string text;
   std::string expected;
   for (int k = 0; k < 1000; ++k) {
-    text += "\x81\x40" "a ";
+    text +=
+        "\x81\x40"
+        "a ";
     expected += "%E4%B8%82a ";
   }
   EXPECT_EQ(PercentEncodeFormValue(text), expected);
@@ -146,31 +148,24 @@ TEST_P(DecodeTest, DecodesPage) { EXPECT_EQ(PercentDecode(GetParam().input), Get
 INSTANTIATE_TEST_SUITE_P(
     PercentCodec, DecodeTest,
     ::testing::Values(
-        CodecCase{"space", "a%20b", "a b"},
-        CodecCase{"letters", "%41%42C", "ABC"},
-        CodecCase{"upper_hex", "%E4%B8%AD", "\xD6\xD0"},
-        CodecCase{"lower_hex", "%e4%b8%ad", "\xD6\xD0"},
-        CodecCase{"raw_utf8", "\xE4\xB8\xAD", "\xD6\xD0"},
-        CodecCase{"escapes_and_raw_mixed", "%E4\xB8%AD", "\xD6\xD0"},
-        CodecCase{"zero_escape_dropped", "a%00b", "ab"},
-        CodecCase{"not_rescanned", "%2541", "%41"},
+        CodecCase{"space", "a%20b", "a b"}, CodecCase{"letters", "%41%42C", "ABC"},
+        CodecCase{"upper_hex", "%E4%B8%AD", "\xD6\xD0"}, CodecCase{"lower_hex", "%e4%b8%ad", "\xD6\xD0"},
+        CodecCase{"raw_utf8", "\xE4\xB8\xAD", "\xD6\xD0"}, CodecCase{"escapes_and_raw_mixed", "%E4\xB8%AD", "\xD6\xD0"},
+        CodecCase{"zero_escape_dropped", "a%00b", "ab"}, CodecCase{"not_rescanned", "%2541", "%41"},
         CodecCase{"missing_character", "\xE0\xB8\x81", "?"},  // Thai: GBK lacks it
-        CodecCase{"beyond_bmp", "\xF0\x9F\x98\x80", "?"},
-        CodecCase{"euro", "%E2%82%AC", "\x80"},
-        CodecCase{"empty", "", ""},
-        CodecCase{"ascii_unchanged", "<p class=\"x\">a</p>", "<p class=\"x\">a</p>"},
+        CodecCase{"beyond_bmp", "\xF0\x9F\x98\x80", "?"}, CodecCase{"euro", "%E2%82%AC", "\x80"},
+        CodecCase{"empty", "", ""}, CodecCase{"ascii_unchanged", "<p class=\"x\">a</p>", "<p class=\"x\">a</p>"},
         // A "%" without two hex digits is an ordinary character.
-        CodecCase{"stray_percent_at_end", "50%", "50%"},
-        CodecCase{"stray_percent_one_digit", "%4", "%4"},
-        CodecCase{"stray_percent_not_hex", "%zz%4g", "%zz%4g"},
-        CodecCase{"stray_then_escape", "%%41", "%A"},
+        CodecCase{"stray_percent_at_end", "50%", "50%"}, CodecCase{"stray_percent_one_digit", "%4", "%4"},
+        CodecCase{"stray_percent_not_hex", "%zz%4g", "%zz%4g"}, CodecCase{"stray_then_escape", "%%41", "%A"},
         CodecCase{"escaped_percent", "100%25", "100%"},
         // Bytes that are no UTF-8 become the default character.
-        CodecCase{"invalid_byte", "a\xFF" "b", "a?b"},
-        CodecCase{"invalid_escape_byte", "%FF", "?"},
-        CodecCase{"cut_sequence", "\xE4\xB8", "?"},
-        CodecCase{"overlong", "\xC0\xAF", "??"},
-        CodecCase{"raw_zero_ends_text", std::string("ab\0cd", 5), "ab"}),
+        CodecCase{"invalid_byte",
+                  "a\xFF"
+                  "b",
+                  "a?b"},
+        CodecCase{"invalid_escape_byte", "%FF", "?"}, CodecCase{"cut_sequence", "\xE4\xB8", "?"},
+        CodecCase{"overlong", "\xC0\xAF", "??"}, CodecCase{"raw_zero_ends_text", std::string("ab\0cd", 5), "ab"}),
     [](const auto& p) { return std::string(p.param.label); });
 
 std::string Utf16Bytes(std::u16string_view units) {
@@ -207,8 +202,7 @@ TEST(PercentCodecDecode, TablesMatchCodePageLayerForEveryUnit) {
   for (unsigned v = 0; v < 0x10000; ++v) {
     const std::string bytes{static_cast<char>(v >> 8), static_cast<char>(v & 0xFF)};
     if ((v >> 8) == 0 || (v & 0xFF) == 0) continue;  // zero ends the text in both
-    if (Utf8BufferToLocalText(bytes) != Utf8ToLocal(bytes) && ++mismatches < 20)
-      ADD_FAILURE() << std::hex << v;
+    if (Utf8BufferToLocalText(bytes) != Utf8ToLocal(bytes) && ++mismatches < 20) ADD_FAILURE() << std::hex << v;
   }
   EXPECT_EQ(mismatches, 0);
 }
@@ -216,7 +210,7 @@ TEST(PercentCodecDecode, TablesMatchCodePageLayerForEveryUnit) {
 TEST(PercentCodecDecode, MatchesCodePageLayerOnScrambledBytes) {
   // Long runs of ASCII, leads, continuation bytes and invalid bytes, so the
   // eight-byte ASCII path and every resynchronisation get exercised.
-  const unsigned char alphabet[] = {'a', 'b', ' ', '<', 0x80, 0x8F, 0xBF, 0xC2, 0xC0, 0xDF, 0xE0,
+  const unsigned char alphabet[] = {'a',  'b',  ' ',  '<',  0x80, 0x8F, 0xBF, 0xC2, 0xC0, 0xDF, 0xE0,
                                     0xE4, 0xED, 0xEF, 0xF0, 0xF4, 0xF5, 0xFF, 0xB8, 0xAD, 0xA0};
   std::uint32_t seed = 12345;
   auto next = [&] {

@@ -68,14 +68,19 @@ TEST_F(TranslateTest, RequestForHelloWorldIsExact) {
   const std::string body = std::string(kPrefix) + "&type=AUTO&i=hello world";
   const std::string expected =
       "POST /translate HTTP/1.1\r\n"
-      "Host: 127.0.0.1:" + std::to_string(server.port()) + "\r\n"
+      "Host: 127.0.0.1:" +
+      std::to_string(server.port()) +
+      "\r\n"
       "User-Agent: Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.0)\r\n"
-      "Referer: " + url + "\r\n"
+      "Referer: " +
+      url +
+      "\r\n"
       "Accept: image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, application/x-shockwave-flash, "
       "application/vnd.ms-excel, application/vnd.ms-powerpoint, application/msword, */*\r\n"
       "Accept-Language: zh-cn\r\n"
       "Content-Type: application/x-www-form-urlencoded\r\n"
-      "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+      "Content-Length: " +
+      std::to_string(body.size()) + "\r\n\r\n" + body;
   EXPECT_EQ(server.Requests()[0], expected);
   EXPECT_EQ(Result(), Local("你好世界"));
   ExpectBusyHiddenLast();
@@ -186,19 +191,17 @@ TEST_F(TranslateTest, TellsWhyNoTranslationCame) {
     int status;
     std::string result;
   } cases[] = {
-      {"translation", Answer::Page(ResultPage("ok")), TranslateFailure::kNone, 200, "ok"},
-      {"empty_result_area", Answer::Page(ResultPage("")), TranslateFailure::kNone, 200, ""},
-      {"error_status_with_result_area", Answer::Page(ResultPage("old"), 503), TranslateFailure::kErrorStatus,
-       503, ""},
-      {"no_markers", Answer::Page("<html>changed</html>"), TranslateFailure::kNoTranslation, 200, ""},
-      {"only_start_marker", Answer::Page(std::string(kStart) + "text"), TranslateFailure::kNoTranslation,
-       200, ""},
-      {"end_before_start", Answer::Page(std::string(kEnd) + "..." + kStart + "x"),
-       TranslateFailure::kNoTranslation, 200, ""},
+    {"translation", Answer::Page(ResultPage("ok")), TranslateFailure::kNone, 200, "ok"},
+    {"empty_result_area", Answer::Page(ResultPage("")), TranslateFailure::kNone, 200, ""},
+    {"error_status_with_result_area", Answer::Page(ResultPage("old"), 503), TranslateFailure::kErrorStatus, 503, ""},
+    {"no_markers", Answer::Page("<html>changed</html>"), TranslateFailure::kNoTranslation, 200, ""},
+    {"only_start_marker", Answer::Page(std::string(kStart) + "text"), TranslateFailure::kNoTranslation, 200, ""},
+    {"end_before_start", Answer::Page(std::string(kEnd) + "..." + kStart + "x"), TranslateFailure::kNoTranslation, 200,
+     ""},
 #if !defined(_WIN32)  // WinINet reads an answer without a status line as an HTTP/0.9 page
-      {"not_http", Answer::Raw("garbage\r\n\r\n"), TranslateFailure::kNoTranslation, 0, ""},
+    {"not_http", Answer::Raw("garbage\r\n\r\n"), TranslateFailure::kNoTranslation, 0, ""},
 #endif
-      {"cut_off", Answer::CutOff(ResultPage("partial"), 100000), TranslateFailure::kNoConnection, 200, ""},
+    {"cut_off", Answer::CutOff(ResultPage("partial"), 100000), TranslateFailure::kNoConnection, 200, ""},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -264,23 +267,27 @@ TEST_P(ExtractTest, CutsBetweenLastMarkers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Translation, ExtractTest,
-    ::testing::Values(
-        ExtractCase{"simple", "xx<s>abc<e>yy", "<s>", "<e>", false, "abc"},
-        ExtractCase{"keep_markers", "xx<s>abc<e>yy", "<s>", "<e>", true, "<s>abc<e>"},
-        ExtractCase{"last_of_each", "<s>1<e><s>2<e>", "<s>", "<e>", false, "2"},
-        ExtractCase{"markers_inside_removed", "<s>a<s>b<e>c<e>", "<s>", "<e>", false, "bc"},
-        ExtractCase{"end_before_start", "<e>...............<s>abc", "<s>", "<e>", false, ""},
-        ExtractCase{"no_start", "abc<e>", "<s>", "<e>", false, ""},
-        ExtractCase{"empty_text", "", "<s>", "<e>", false, ""},
-        ExtractCase{"empty_markers", "abc", "", "", false, ""},
-        // No end marker, start at 1: the length still counts the end marker's.
-        ExtractCase{"no_end_start_early", std::string(kStart) + "xyz", kStart, kEnd, false,
-                    std::string(kStart).substr(0, 13)},
-        ExtractCase{"no_end_start_late", std::string(20, '.') + kStart + "xyz", kStart, kEnd, false, ""},
-        // The last "a>" is the second byte of a pair plus ">" and is no match,
-        // neither for the search nor for the removal.
-        ExtractCase{"marker_on_second_byte", "a>X\x81" "a>Y</e>", "a>", "</e>", false, "X\x81" "a>Y"},
-        ExtractCase{"length_past_end", "<e><s>", "<s>", "<e>", true, ""}),
+    ::testing::Values(ExtractCase{"simple", "xx<s>abc<e>yy", "<s>", "<e>", false, "abc"},
+                      ExtractCase{"keep_markers", "xx<s>abc<e>yy", "<s>", "<e>", true, "<s>abc<e>"},
+                      ExtractCase{"last_of_each", "<s>1<e><s>2<e>", "<s>", "<e>", false, "2"},
+                      ExtractCase{"markers_inside_removed", "<s>a<s>b<e>c<e>", "<s>", "<e>", false, "bc"},
+                      ExtractCase{"end_before_start", "<e>...............<s>abc", "<s>", "<e>", false, ""},
+                      ExtractCase{"no_start", "abc<e>", "<s>", "<e>", false, ""},
+                      ExtractCase{"empty_text", "", "<s>", "<e>", false, ""},
+                      ExtractCase{"empty_markers", "abc", "", "", false, ""},
+                      // No end marker, start at 1: the length still counts the end marker's.
+                      ExtractCase{"no_end_start_early", std::string(kStart) + "xyz", kStart, kEnd, false,
+                                  std::string(kStart).substr(0, 13)},
+                      ExtractCase{"no_end_start_late", std::string(20, '.') + kStart + "xyz", kStart, kEnd, false, ""},
+                      // The last "a>" is the second byte of a pair plus ">" and is no match,
+                      // neither for the search nor for the removal.
+                      ExtractCase{"marker_on_second_byte",
+                                  "a>X\x81"
+                                  "a>Y</e>",
+                                  "a>", "</e>", false,
+                                  "X\x81"
+                                  "a>Y"},
+                      ExtractCase{"length_past_end", "<e><s>", "<s>", "<e>", true, ""}),
     [](const auto& p) { return std::string(p.param.label); });
 
 }  // namespace

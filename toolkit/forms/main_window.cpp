@@ -61,8 +61,8 @@ ControlDef PanelCaption(const char* name, int top, const char* caption) {
                     .verticalAlignment = 1};
 }
 
-ControlDef TitleGlyph(const char* name, int left, int width, const char* image,
-                      const char* hoverImage, const char* spokenName, Handler onClick) {
+ControlDef TitleGlyph(const char* name, int left, int width, const char* image, const char* hoverImage,
+                      const char* spokenName, Handler onClick) {
   return ControlDef{.name = name,
                     .kind = Kind::PictureButton,
                     .left = left,
@@ -183,17 +183,15 @@ FormDef BuildMainWindow() {
                      .selection = 0},
           TextBox(kSourceBox, 63, 142, "原始内容"),
           PanelCaption(kSourceCaption, 40, " 原始内容:"),
-          TitleGlyph(kMinimiseGlyph, 498, 26, "main_minimise.bmp", "main_minimise_hover.bmp", "最小化",
-                     nullptr),
+          TitleGlyph(kMinimiseGlyph, 498, 26, "main_minimise.bmp", "main_minimise_hover.bmp", "最小化", nullptr),
           [] {
             // Drawn as maximise, it opens the maker's home page.
-            ControlDef glyph = TitleGlyph(kHomeGlyph, 524, 26, "main_maximise.bmp",
-                                          "main_maximise_hover.bmp", "最大化", OnHomeGlyphClick);
+            ControlDef glyph = TitleGlyph(kHomeGlyph, 524, 26, "main_maximise.bmp", "main_maximise_hover.bmp", "最大化",
+                                          OnHomeGlyphClick);
             glyph.accessibleDescription = Local("打开作者主页");
             return glyph;
           }(),
-          TitleGlyph(kCloseGlyph, 550, 44, "main_close.bmp", "main_close_hover.bmp", "关闭",
-                     OnCloseClick),
+          TitleGlyph(kCloseGlyph, 550, 44, "main_close.bmp", "main_close_hover.bmp", "关闭", OnCloseClick),
       }};
 }
 

@@ -27,10 +27,7 @@ FormDef BuildMessageBox() {
       .onFirstActivated = OnMessageBoxFirstActivated,
       .onMouseMove = nullptr,
       .controls = {
-          ControlDef{.name = kCloseTimer,
-                     .kind = Kind::Timer,
-                     .period = 0,
-                     .onTimer = OnMessageBoxTimerTick},
+          ControlDef{.name = kCloseTimer, .kind = Kind::Timer, .period = 0, .onTimer = OnMessageBoxTimerTick},
           ControlDef{.name = kTitle,
                      .kind = Kind::Label,
                      .left = 6,
@@ -64,8 +61,7 @@ FormDef BuildMessageBox() {
                      .height = 18,
                      .accessibleName = Local("关闭"),
                      .titleGlyph = true,
-                     .images = {Media("msgbox_close.gif"), Media("msgbox_close_hover.gif"), Bytes(),
-                                Bytes()},
+                     .images = {Media("msgbox_close.gif"), Media("msgbox_close_hover.gif"), Bytes(), Bytes()},
                      .onClick = OnMessageBoxCloseClick},
           ControlDef{.name = kOkGlyph,
                      .kind = Kind::PictureButton,
@@ -74,8 +70,7 @@ FormDef BuildMessageBox() {
                      .width = 73,
                      .height = 19,
                      .accessibleName = Local("确定"),
-                     .images = {Media("msgbox_ok.gif"), Media("msgbox_ok_hover.gif"), Bytes(),
-                                Bytes()},
+                     .images = {Media("msgbox_ok.gif"), Media("msgbox_ok_hover.gif"), Bytes(), Bytes()},
                      .onClick = OnMessageBoxOkClick},
       }};
 }

@@ -31,9 +31,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
         if (EscapeCloses(receiver, event)) return true;
         break;
       case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonRelease:
-        TrackDrag(receiver, event);
-        break;
+      case QEvent::MouseButtonRelease: TrackDrag(receiver, event); break;
       case QEvent::MouseMove: {
         TrackDrag(receiver, event);
         if (FormWindow* window = FormWindowOf(receiver)) {
@@ -43,8 +41,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
         }
         break;
       }
-      default:
-        break;
+      default: break;
     }
   }
   return QApplication::notify(receiver, event);
@@ -83,8 +80,7 @@ void Application::TrackDrag(QObject* receiver, QEvent* event) {
     case QEvent::MouseButtonRelease:
       if (mouse->button() == Qt::LeftButton) dragged_.clear();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

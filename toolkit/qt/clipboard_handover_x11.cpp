@@ -48,8 +48,8 @@ class RequestorWindow {
  public:
   explicit RequestorWindow(xcb_connection_t* connection) : connection_(connection), id_(xcb_generate_id(connection)) {
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    xcb_create_window(connection, XCB_COPY_FROM_PARENT, id_, screen->root, 0, 0, 1, 1, 0,
-                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, id_, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
   }
   ~RequestorWindow() {
     xcb_destroy_window(connection_, id_);

@@ -73,27 +73,22 @@ QWidget* MakeWidget(const ControlDef& def, QWidget* parent, std::function<void()
       label->clicked = std::move(click);
       return label;
     }
-    case Kind::EditBox:
-      return new EditBox(def, parent);
-    case Kind::Button:
-      return MakeButton(def, parent, std::move(click));
-    case Kind::ComboBox:
-      return MakeComboBox(def, parent);
+    case Kind::EditBox: return new EditBox(def, parent);
+    case Kind::Button: return MakeButton(def, parent, std::move(click));
+    case Kind::ComboBox: return MakeComboBox(def, parent);
     case Kind::PictureBox: {
       auto* box = new PictureBox(def, parent);
       box->clicked = std::move(click);
       return box;
     }
-    case Kind::HyperlinkBox:
-      return MakeHyperlinkBox(def, parent);
+    case Kind::HyperlinkBox: return MakeHyperlinkBox(def, parent);
     case Kind::PictureButton: {
       auto* button = new PictureButton(def, parent);
       button->clicked = std::move(click);
       return button;
     }
     case Kind::FileDialog:
-    case Kind::Timer:
-      return nullptr;
+    case Kind::Timer: return nullptr;
   }
   return nullptr;
 }
@@ -107,12 +102,9 @@ Qt::FocusPolicy FocusFor(const ControlDef& def) {
   switch (def.kind) {
     case Kind::EditBox:
     case Kind::Button:
-    case Kind::ComboBox:
-      return def.tabStop ? Qt::StrongFocus : Qt::ClickFocus;
-    case Kind::PictureButton:
-      return Qt::TabFocus;  // a click keeps the focus where it was
-    default:
-      return Qt::NoFocus;
+    case Kind::ComboBox: return def.tabStop ? Qt::StrongFocus : Qt::ClickFocus;
+    case Kind::PictureButton: return Qt::TabFocus;  // a click keeps the focus where it was
+    default: return Qt::NoFocus;
   }
 }
 

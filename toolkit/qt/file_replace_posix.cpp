@@ -142,7 +142,7 @@ Outcome ReplaceThroughTemporary(TemporaryFile& temporary, const std::string& tar
   // Every step is checked: a full disk may only show at the sync or the close.
   if (!WriteAllAt(fd, bytes, 0) || ::fsync(fd) != 0 || !temporary.fd.Close()) return Outcome::Failed;
   if (::rename(temporary.path.c_str(), target.c_str()) != 0) return Outcome::NotHere;
-  temporary.path.clear();  // it is the file now
+  temporary.path.clear();              // it is the file now
   SyncDirectory(DirectoryOf(target));  // the rename is done; this only makes it last
   return Outcome::Replaced;
 }

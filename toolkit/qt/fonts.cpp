@@ -43,8 +43,8 @@ QString DefaultFace() { return QString::fromUtf8("宋体"); }
 // The names Windows programs use for the Song faces.
 bool IsSongFace(const QString& face) {
   static const std::array<QString, 5> names = {QString::fromUtf8("宋体"), QString::fromUtf8("宋体-PUA"),
-                                              QString::fromUtf8("新宋体"), QStringLiteral("SimSun"),
-                                              QStringLiteral("NSimSun")};
+                                               QString::fromUtf8("新宋体"), QStringLiteral("SimSun"),
+                                               QStringLiteral("NSimSun")};
   for (const QString& name : names) {
     if (face.compare(name, Qt::CaseInsensitive) == 0) return true;
   }

@@ -106,7 +106,8 @@ void DestroyForm(const std::string& name) {
   if (form == nullptr || application == nullptr) return;
   form->closing = true;
   const Handle handle = form->handle;
-  QMetaObject::invokeMethod(application, [handle] { CloseFormInstance(handle, false); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      application, [handle] { CloseFormInstance(handle, false); }, Qt::QueuedConnection);
 }
 
 bool IsFormLoaded(const std::string& name) { return FindForm(name) != nullptr; }

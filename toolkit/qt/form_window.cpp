@@ -27,10 +27,7 @@ Qt::WindowFlags FlagsFor(const FormDef& def) {
 }  // namespace
 
 FormWindow::FormWindow(const FormDef& def)
-    : QWidget(nullptr, FlagsFor(def)),
-      name_(def.name),
-      escCloses_(def.escCloses),
-      dragAnywhere_(def.dragAnywhere) {
+    : QWidget(nullptr, FlagsFor(def)), name_(def.name), escCloses_(def.escCloses), dragAnywhere_(def.dragAnywhere) {
   setMouseTracking(true);
   setWindowTitle(ToQt(def.caption));
   resize(def.width, def.height);

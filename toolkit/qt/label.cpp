@@ -13,9 +13,7 @@
 namespace kestara {
 namespace {
 
-int Blend(int from, int to, double t) {
-  return static_cast<int>(std::lround(from * (1.0 - t) + to * t));
-}
+int Blend(int from, int to, double t) { return static_cast<int>(std::lround(from * (1.0 - t) + to * t)); }
 
 QColor Mix(std::uint32_t from, std::uint32_t to, double t) {
   const QColor a = ColourFromValue(from);

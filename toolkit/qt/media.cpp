@@ -10,8 +10,7 @@ namespace kestara {
 const Bytes& Media(const std::string& name) {
   static const Bytes none;
   // Only plain file names: a path could reach resources outside /media.
-  if (name.empty() || name.find_first_of("/\\:") != std::string::npos || name == "." ||
-      name == "..") {
+  if (name.empty() || name.find_first_of("/\\:") != std::string::npos || name == "." || name == "..") {
     return none;
   }
   static std::map<std::string, Bytes> cache;

@@ -20,9 +20,7 @@ namespace {
 
 Value Text(std::string text) { return Value(std::move(text)); }
 
-int ToInt(std::int64_t number) {
-  return static_cast<int>(std::clamp<std::int64_t>(number, INT_MIN, INT_MAX));
-}
+int ToInt(std::int64_t number) { return static_cast<int>(std::clamp<std::int64_t>(number, INT_MIN, INT_MAX)); }
 
 bool HasFont(Kind kind) {
   return kind == Kind::Label || kind == Kind::EditBox || kind == Kind::Button || kind == Kind::ComboBox ||
@@ -165,8 +163,7 @@ Value ControlProp(const ControlRecord& control, Prop property, int member) {
       return control.kind == Kind::ComboBox ? Value(static_cast<QComboBox*>(widget)->currentIndex()) : Value();
     case Prop::HorizontalAlignment:
       return control.kind == Kind::Label ? Value(static_cast<Label*>(widget)->Alignment()) : Value();
-    case Prop::WordWrap:
-      return control.kind == Kind::Label ? Value(static_cast<Label*>(widget)->WordWrap()) : Value();
+    case Prop::WordWrap: return control.kind == Kind::Label ? Value(static_cast<Label*>(widget)->WordWrap()) : Value();
     default: return NonVisualProp(control, property);
   }
 }
@@ -194,8 +191,7 @@ void SetNonVisualProp(ControlRecord& control, Prop property, const Value& value)
     case Prop::LinkTarget:
       if (control.kind == Kind::HyperlinkBox) control.linkTarget = value.Text();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -235,9 +231,7 @@ void SetControlProp(ControlRecord& control, Prop property, int member, const Val
     case Prop::WordWrap:
       if (control.kind == Kind::Label) static_cast<Label*>(widget)->SetWordWrap(value.Flag());
       break;
-    default:
-      SetNonVisualProp(control, property, value);
-      break;
+    default: SetNonVisualProp(control, property, value); break;
   }
 }
 

@@ -15,11 +15,13 @@ inline QString ToQt(std::string_view local) {
 }
 
 inline std::string FromQt(const QString& text) {
-  return WideToLocal(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                         static_cast<size_t>(text.size())));
+  return WideToLocal(
+      std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size())));
 }
 
 // A control name of the form definitions (UTF-8 in the source).
-inline QString NameToQt(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+inline QString NameToQt(const std::string& utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 
 }  // namespace kestara

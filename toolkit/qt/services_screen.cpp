@@ -13,9 +13,7 @@
 namespace kestara {
 namespace {
 
-QScreen* PrimaryScreen() {
-  return QGuiApplication::instance() != nullptr ? QGuiApplication::primaryScreen() : nullptr;
-}
+QScreen* PrimaryScreen() { return QGuiApplication::instance() != nullptr ? QGuiApplication::primaryScreen() : nullptr; }
 
 QPixmap ScreenArea(const QRect& rect) {
   QScreen* screen = QGuiApplication::screenAt(rect.center());

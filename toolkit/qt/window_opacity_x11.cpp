@@ -33,8 +33,8 @@ void WriteX11Opacity(xcb_connection_t* connection, WId id, int alpha) {
     return;
   }
   const auto value = static_cast<std::uint32_t>(static_cast<std::uint64_t>(alpha) * kFullOpacity / 255);
-  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(id), atom, XCB_ATOM_CARDINAL, 32,
-                      1, &value);
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(id), atom, XCB_ATOM_CARDINAL, 32, 1,
+                      &value);
 }
 
 }  // namespace

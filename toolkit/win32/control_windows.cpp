@@ -19,17 +19,12 @@ bool NativeKindOf(const ControlDef& def, NativeKind* kind) {
     case Kind::Button:
       *kind = {L"BUTTON", static_cast<DWORD>(def.defaultButton ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), 0};
       return true;
-    case Kind::Label:
-      *kind = {kLabelClass, 0, 0};
-      return RegisterLabelClass();
-    case Kind::ComboBox:
-      *kind = {L"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL, 0};
-      return true;
+    case Kind::Label: *kind = {kLabelClass, 0, 0}; return RegisterLabelClass();
+    case Kind::ComboBox: *kind = {L"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL, 0}; return true;
     case Kind::EditBox:
       *kind = {L"EDIT", ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL, WS_EX_CLIENTEDGE};
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -65,10 +60,10 @@ HWND CreateControlWindow(const ControlDef& def, HWND parent, UINT_PTR id) {
   if (def.visible) style |= WS_VISIBLE;
   if (def.tabStop) style |= WS_TABSTOP;
   const std::u16string text = LocalToWide(def.text);
-  HWND window = CreateWindowExW(kind.exStyle, kind.windowClass, reinterpret_cast<LPCWSTR>(text.c_str()), style,
-                                def.left, def.top, def.width,
-                                def.kind == Kind::ComboBox ? def.height + kComboListHeight : def.height, parent,
-                                reinterpret_cast<HMENU>(id), GetModuleHandleW(nullptr), nullptr);
+  HWND window =
+      CreateWindowExW(kind.exStyle, kind.windowClass, reinterpret_cast<LPCWSTR>(text.c_str()), style, def.left, def.top,
+                      def.width, def.kind == Kind::ComboBox ? def.height + kComboListHeight : def.height, parent,
+                      reinterpret_cast<HMENU>(id), GetModuleHandleW(nullptr), nullptr);
   if (!window) return nullptr;
   SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
   if (def.kind == Kind::ComboBox) FillComboBox(window, def);

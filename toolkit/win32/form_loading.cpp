@@ -47,8 +47,8 @@ void LoadForm(const FormDef& def, bool /*modal*/) {
   const int top = (GetSystemMetrics(SM_CYSCREEN) - def.height) / 2;
   const std::u16string caption = LocalToWide(def.caption);
   form.window = CreateWindowExW(exStyle, win32::kFormClass, reinterpret_cast<LPCWSTR>(caption.c_str()),
-                                WS_POPUP | WS_CLIPCHILDREN, left, top, def.width, def.height, nullptr,
-                                nullptr, GetModuleHandleW(nullptr), nullptr);
+                                WS_POPUP | WS_CLIPCHILDREN, left, top, def.width, def.height, nullptr, nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
   if (!form.window) {
     win32::RemoveForm(def.name);
     return;

@@ -17,8 +17,8 @@ namespace kestara::win32 {
 struct ControlRecord {
   std::string name;
   Kind kind = Kind::Label;
-  int period = 0;  // timers: 0 stopped
-  UINT_PTR timerId = 0;  // also the id of its window's notifications
+  int period = 0;         // timers: 0 stopped
+  UINT_PTR timerId = 0;   // also the id of its window's notifications
   HWND window = nullptr;  // kinds with a native window
   Handler onClick = nullptr;
   Handler onTimer = nullptr;

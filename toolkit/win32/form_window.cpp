@@ -72,21 +72,14 @@ bool EscapeCloses(const MSG& message) {
 
 LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_TIMER:
-      RaiseTimer(window, wParam);
-      return 0;
+    case WM_TIMER: RaiseTimer(window, wParam); return 0;
     case WM_COMMAND:
       if (HIWORD(wParam) == BN_CLICKED) RaiseClick(window, LOWORD(wParam));
       return 0;
-    case WM_NCHITTEST:
-      return HitTest(window, wParam, lParam);
+    case WM_NCHITTEST: return HitTest(window, wParam, lParam);
     case WM_MOUSEMOVE:
-    case WM_NCMOUSEMOVE:
-      RaiseMouseMove(window);
-      break;
-    case WM_ERASEBKGND:
-      PaintBackground(window, reinterpret_cast<HDC>(wParam));
-      return 1;
+    case WM_NCMOUSEMOVE: RaiseMouseMove(window); break;
+    case WM_ERASEBKGND: PaintBackground(window, reinterpret_cast<HDC>(wParam)); return 1;
     case WM_CLOSE:
       if (const FormRecord* form = FindFormOfWindow(window)) {
         DestroyForm(form->def.name);

@@ -84,20 +84,15 @@ void Release(HWND window, LPARAM lParam) {
 
 LRESULT CALLBACK LabelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT:
-      Paint(window);
-      return 0;
+    case WM_ERASEBKGND: return 1;
+    case WM_PAINT: Paint(window); return 0;
     case WM_LBUTTONDOWN:
       if (ControlRecord* label = LabelOf(window)) {
         label->pressed = true;
         SetCapture(window);
       }
       return 0;
-    case WM_LBUTTONUP:
-      Release(window, lParam);
-      return 0;
+    case WM_LBUTTONUP: Release(window, lParam); return 0;
   }
   return DefWindowProcW(window, message, wParam, lParam);
 }

@@ -44,13 +44,12 @@ Picture Picture::FromBytes(const Bytes& bytes) {
   }
   OLE_HANDLE handle = 0;
   SHORT type = PICTYPE_NONE;
-  if (FAILED(picture.p->get_Type(&type)) || type != PICTYPE_BITMAP ||
-      FAILED(picture.p->get_Handle(&handle))) {
+  if (FAILED(picture.p->get_Type(&type)) || type != PICTYPE_BITMAP || FAILED(picture.p->get_Handle(&handle))) {
     return Picture();
   }
   // The picture object owns its bitmap; the program keeps a copy of its own.
-  HANDLE copy = CopyImage(reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(handle)), IMAGE_BITMAP, 0,
-                          0, LR_CREATEDIBSECTION);
+  HANDLE copy =
+      CopyImage(reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(handle)), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
   return copy ? Picture(static_cast<HBITMAP>(copy)) : Picture();
 }
 

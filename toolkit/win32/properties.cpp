@@ -39,8 +39,7 @@ std::string Caption(HWND window) {
 }
 
 void Place(HWND window, int left, int top, int width, int height) {
-  SetWindowPos(window, nullptr, left, top, std::max(width, 0), std::max(height, 0),
-               SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(window, nullptr, left, top, std::max(width, 0), std::max(height, 0), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 win32::ControlRecord* TimerOf(const Control& control, win32::FormRecord** form) {
@@ -112,7 +111,9 @@ bool GetComboProp(const win32::ControlRecord& combo, Prop property, Value* value
   const int selected = Selection(combo);
   switch (property) {
     case Prop::CurrentSelection: *value = Value(selected); return true;
-    case Prop::Text: *value = Value(selected >= 0 ? combo.items[static_cast<size_t>(selected)] : std::string()); return true;
+    case Prop::Text:
+      *value = Value(selected >= 0 ? combo.items[static_cast<size_t>(selected)] : std::string());
+      return true;
     default: return false;
   }
 }
@@ -127,7 +128,8 @@ bool SetComboProp(const win32::ControlRecord& combo, Prop property, const Value&
       return true;
     case Prop::Text:
       for (std::int64_t i = 0; i < count; ++i)
-        if (combo.items[static_cast<size_t>(i)] == value.Text()) SendMessageW(combo.window, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
+        if (combo.items[static_cast<size_t>(i)] == value.Text())
+          SendMessageW(combo.window, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
       return true;
     default: return false;
   }
@@ -190,8 +192,6 @@ void SetProp(const Control& control, Prop property, int /*member*/, const Value&
   }
 }
 
-void SetProp(const Control& control, Prop property, const Value& value) {
-  SetProp(control, property, 0, value);
-}
+void SetProp(const Control& control, Prop property, const Value& value) { SetProp(control, property, 0, value); }
 
 }  // namespace kestara

@@ -120,8 +120,7 @@ bool WaitForDueTime(std::int64_t dueTime) {
   WPARAM quitCode = 0;
   bool waited = true;
   for (;;) {
-    const DWORD woken =
-        MsgWaitForMultipleObjectsEx(1, &timer.handle, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    const DWORD woken = MsgWaitForMultipleObjectsEx(1, &timer.handle, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
     if (woken == WAIT_OBJECT_0) break;
     if (woken != WAIT_OBJECT_0 + 1) {
       waited = false;
