@@ -7,3 +7,19 @@
 
 #undef GetProp
 #undef SetProp
+
+namespace kestara::win32 {
+
+// Registers a window class of this module with the arrow cursor; true when
+// it is registered (now or before).
+inline bool RegisterWindowClass(const wchar_t* name, WNDPROC procedure) {
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof wc;
+  wc.lpfnWndProc = procedure;
+  wc.hInstance = GetModuleHandleW(nullptr);
+  wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+  wc.lpszClassName = name;
+  return RegisterClassExW(&wc) != 0;
+}
+
+}  // namespace kestara::win32
