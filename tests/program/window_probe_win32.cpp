@@ -1,0 +1,110 @@
+// Looks at the program's windows from outside, as another Windows process
+// on the same desktop, for the scripts that drive the program under Wine.
+// Prints UTF-8 on stdout; exit code 1 when there is nothing to report.
+//   window_probe window W H        "x y w h" of the visible form window of
+//                                  that size, then "region none" or
+//                                  "region corner=C centre=C" (1 = inside)
+//   window_probe text W H X Y      the text of that window's child control
+//                                  at client point X,Y
+//   window_probe clipboard         the clipboard's text
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cwchar>
+#include <string>
+
+namespace {
+
+std::string Utf8(const wchar_t* text, int length) {
+  if (length <= 0) return {};
+  const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<std::size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text, length, out.data(), size, nullptr, nullptr);
+  return out;
+}
+
+void Print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+
+struct Search {
+  int width, height;
+  HWND found;
+};
+
+// The program's windows are of the toolkit's class "KestaraForm".
+BOOL CALLBACK MatchWindow(HWND window, LPARAM parameter) {
+  auto* search = reinterpret_cast<Search*>(parameter);
+  wchar_t name[64] = {};
+  GetClassNameW(window, name, 64);
+  RECT r{};
+  GetWindowRect(window, &r);
+  if (std::wcscmp(name, L"KestaraForm") != 0 || !IsWindowVisible(window) || r.right - r.left != search->width ||
+      r.bottom - r.top != search->height)
+    return TRUE;
+  search->found = window;
+  return FALSE;
+}
+
+HWND FindForm(const char* width, const char* height) {
+  Search search{std::atoi(width), std::atoi(height), nullptr};
+  EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+int ReportWindow(HWND window) {
+  RECT r{};
+  GetWindowRect(window, &r);
+  std::printf("%ld %ld %ld %ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  if (GetWindowRgn(window, region) == ERROR) {
+    std::printf("region none\n");
+  } else {
+    std::printf("region corner=%d centre=%d\n", PtInRegion(region, 0, 0) ? 1 : 0,
+                PtInRegion(region, (r.right - r.left) / 2, (r.bottom - r.top) / 2) ? 1 : 0);
+  }
+  DeleteObject(region);
+  return 0;
+}
+
+int ReportText(HWND form, const char* x, const char* y) {
+  const POINT at{std::atol(x), std::atol(y)};
+  HWND control = ChildWindowFromPointEx(form, at, CWP_SKIPINVISIBLE);
+  if (!control || control == form) return 1;
+  // WM_GETTEXT crosses processes; GetWindowText would not ask the control.
+  const LRESULT length = SendMessageW(control, WM_GETTEXTLENGTH, 0, 0);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  const LRESULT copied = SendMessageW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+  Print(Utf8(text.c_str(), static_cast<int>(copied)));
+  return 0;
+}
+
+int ReportClipboard() {
+  if (!OpenClipboard(nullptr)) return 1;
+  int code = 1;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* text = static_cast<const wchar_t*>(GlobalLock(data))) {
+      Print(Utf8(text, static_cast<int>(std::wcslen(text))));
+      GlobalUnlock(data);
+      code = 0;
+    }
+  }
+  CloseClipboard();
+  return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string command = argc > 1 ? argv[1] : "";
+  if (command == "clipboard" && argc == 2) return ReportClipboard();
+  if (command == "window" && argc == 4) {
+    HWND form = FindForm(argv[2], argv[3]);
+    return form ? ReportWindow(form) : 1;
+  }
+  if (command == "text" && argc == 6) {
+    HWND form = FindForm(argv[2], argv[3]);
+    return form ? ReportText(form, argv[4], argv[5]) : 1;
+  }
+  std::fprintf(stderr, "usage: window_probe window W H | text W H X Y | clipboard\n");
+  return 2;
+}
