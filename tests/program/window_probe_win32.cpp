@@ -7,6 +7,8 @@
 //   window_probe text W H X Y      the text of that window's child control
 //                                  at client point X,Y
 //   window_probe clipboard         the clipboard's text
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
 #include <cstdio>
@@ -95,6 +97,7 @@ int ReportClipboard() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  _setmode(_fileno(stdout), _O_BINARY);  // "\n", not "\r\n"
   const std::string command = argc > 1 ? argv[1] : "";
   if (command == "clipboard" && argc == 2) return ReportClipboard();
   if (command == "window" && argc == 4) {

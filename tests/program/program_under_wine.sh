@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# The built Windows program under Wine on the test desktop, against a
+# loopback service. Its first start in a fresh directory: the main window,
+# the marker file and the welcome popup. A later start: 翻译 posts exactly
+# the form the service expects, the translation shows in the result box
+# and reaches the clipboard through 复制, an empty text brings the message
+# box, which closes itself, and Esc ends the program with code 0.
+# Runs in the Wine prefix the caller set up (scripts/test-windows). Checks
+# that need a part of the Win32 toolkit named in KESTARA_WIN32_PENDING
+# (controls, services) are skipped and reported as pending.
+set -u
+PROGRAM=$(realpath "$1")
+PORT=$2
+PROBE=$(realpath "$3")
+here=$(dirname "$0")
+source "$here/desktop_helpers.sh"
+
+start_program() {
+  (cd "$work" && exec wine "$PROGRAM" >"$work/program.log" 2>&1) &
+  program_pid=$!
+}
+
+stop_program() {
+  kill "$program_pid" 2>/dev/null
+  wait "$program_pid" 2>/dev/null
+  program_pid=
+}
+
+# The probe looks at the windows from inside Wine (window_probe_win32.cpp).
+probe() { wine "$PROBE" "$@" 2>/dev/null; }
+form_at() { probe window "$1" "$2" | head -n 1; }
+has_form() { [ -n "$(form_at "$1" "$2")" ]; }
+no_form() { ! has_form "$1" "$2"; }
+form_region() { probe window "$1" "$2" | sed -n 2p; }
+
+pending_parts=" ${KESTARA_WIN32_PENDING:-} "
+# needs PART WHAT: true when PART of the toolkit is there; otherwise says
+# that the check of WHAT is pending.
+needs() {
+  if [[ "$pending_parts" == *" $1 "* ]]; then
+    echo "PENDING ($1): $2"
+    return 1
+  fi
+}
+
+screen_w=$(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1] }')
+screen_h=$(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[2] }')
+
+echo "== first start"
+start_program
+wait_for 30 has_form 601 451 || fail "no 601x451 main window: $(cat "$work/program.log")"
+read -r x y w h < <(form_at 601 451)
+echo "main window at $x,$y"
+has_window "601x451" || fail "the desktop shows no 601x451 window"
+if needs controls "the main window's rounded corners"; then
+  [ "$(form_region 601 451)" = "region corner=0 centre=1" ] ||
+    fail "main window region: $(form_region 601 451)"
+fi
+if needs controls "the marker file and the welcome popup" && needs services "the marker file and the welcome popup"; then
+  wait_for 10 test -e "$work/pendrix.ini" || fail "no marker file"
+  grep -q '^Tavrilo - http' "$work/pendrix.ini" || fail "marker content: $(cat "$work/pendrix.ini")"
+  wait_for 10 has_form 325 262 || fail "no welcome popup"
+  popup_rests() { [ "$(form_at 325 262)" = "$((screen_w - 325)) $((screen_h - 288)) 325 262" ]; }
+  wait_for 15 popup_rests || fail "the popup does not rest at the screen's corner: $(form_at 325 262)"
+fi
+stop_program
+
+echo "== a later start"
+: >"$work/pendrix.ini"
+python3 "$here/fake_service.py" "$PORT" "$work" &
+service_pid=$!
+wait_for 10 test -e "$work/ready" || fail "the loopback service did not start"
+start_program
+wait_for 30 has_form 601 451 || fail "no main window"
+read -r x y w h < <(form_at 601 451)
+has_form 325 262 && fail "a welcome popup although the marker file is there"
+sleep 2  # the fade-in takes 1.25 s
+
+# 清空, then a text of our own typed into the source box, then 翻译.
+click_at $((x + 180 + 37)) $((y + 214 + 12))
+click_at $((x + 20 + 280)) $((y + 63 + 70))
+xdotool type --delay 50 'Hello, world!'
+[ "$(probe text 601 451 30 73)" = "Hello, world!" ] ||
+  fail "the source box holds '$(probe text 601 451 30 73)'"
+click_at $((x + 262 + 37)) $((y + 214 + 12))
+wait_for 15 test -e "$work/request-1" || fail "the translate click never reached the service"
+head -c 300 "$work/request-1"; echo
+grep -q $'^POST /translate HTTP/1.1\r$' "$work/request-1" || fail "not a POST to /translate"
+grep -q "^Referer: http://127.0.0.1:$PORT/translate"$'\r\\?$' "$work/request-1" || fail "no Referer naming the page"
+# The record: the request line, the headers, an empty line, the body.
+body=$(python3 -c 'import re, sys; print(re.split(rb"\r?\n\r?\n", open(sys.argv[1], "rb").read(), 1)[1].decode())' "$work/request-1")
+expected='ue=UTF-8&keyfrom=fanyi.web&o=&action=%E7%BF%BB%E8%AF%91&type=AUTO&i=Hello%2C world%21'
+[ "$body" = "$expected" ] || fail "form body '$body'"
+
+translation='欢迎使用 Kestara translator'
+result_shown() { [ "$(probe text 601 451 30 277)" = "$translation" ]; }
+wait_for 10 result_shown || fail "the result box holds '$(probe text 601 451 30 277)'"
+if needs services "复制 puts the translation on the clipboard"; then
+  click_at $((x + 426 + 37)) $((y + 214 + 12))
+  copied() { [ "$(probe clipboard)" = "$translation" ]; }
+  wait_for 5 copied || fail "the clipboard holds '$(probe clipboard)'"
+fi
+
+# 清空 and 翻译 on the empty box: the message box, with rounded corners;
+# it closes itself after 5 s and nothing reaches the service.
+click_at $((x + 180 + 37)) $((y + 214 + 12))
+sleep 0.5
+click_at $((x + 262 + 37)) $((y + 214 + 12))
+wait_for 10 has_form 352 125 || fail "no message box on an empty text"
+echo "message box at $(form_at 352 125)"
+[ "$(form_region 352 125)" = "region corner=0 centre=1" ] || fail "message box region: $(form_region 352 125)"
+wait_for 10 no_form 352 125 || fail "the message box did not close itself"
+[ -e "$work/request-2" ] && fail "an empty text was sent to the service"
+
+# Esc in the source box closes the main window and so ends the program.
+click_at $((x + 20 + 280)) $((y + 63 + 70))
+xdotool key Escape
+wait_for 10 program_ended || fail "Esc did not end the program"
+wait "$program_pid"
+code=$?
+program_pid=
+[ "$code" -eq 0 ] || fail "exit code $code"
+echo "ok"
