@@ -17,16 +17,16 @@ target_compile_definitions(test_toolkit_win32 PRIVATE
 
 # The program under Wine against a loopback service: only a build whose
 # service is on 127.0.0.1 can run it (scripts/test-windows configures one).
-# KESTARA_WIN32_PENDING names the parts of the Win32 toolkit still being
-# written; the checks that need them are skipped and say so.
-set(KESTARA_WIN32_PENDING "controls services" CACHE STRING
-  "Parts of the Win32 toolkit still missing: controls, services (their program checks are skipped)")
+# The parts of the Win32 toolkit still being written: the program test
+# skips the checks that need them and names them as pending. Empty the
+# list as they arrive.
+set(win32_pending "controls services")
 add_executable(window_probe program/window_probe_win32.cpp)
 if(SERVICE_URL MATCHES "^http://127\\.0\\.0\\.1:([0-9]+)/translate$")
   add_test(NAME Program.under_wine
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/program/program_under_wine.sh
             $<TARGET_FILE:kestara-translator> ${CMAKE_MATCH_1} $<TARGET_FILE:window_probe>)
   set_tests_properties(Program.under_wine PROPERTIES
-    ENVIRONMENT "KESTARA_WIN32_PENDING=${KESTARA_WIN32_PENDING}"
+    ENVIRONMENT "KESTARA_WIN32_PENDING=${win32_pending}"
     LABELS x11 RUN_SERIAL TRUE TIMEOUT 120)
 endif()

@@ -75,6 +75,10 @@ wait_for 30 has_form 601 451 || fail "no main window"
 read -r x y w h < <(form_at 601 451)
 has_form 325 262 && fail "a welcome popup although the marker file is there"
 sleep 2  # the fade-in takes 1.25 s
+if needs controls "the welcome text in the source box"; then
+  first_line=$(probe text 601 451 30 73 | head -n 1 | tr -d '\r')
+  [ "$first_line" = "欢迎使用Kestara专版智能英汉互译工具" ] || fail "the source box begins with '$first_line'"
+fi
 
 # 清空, then a text of our own typed into the source box, then 翻译.
 click_at $((x + 180 + 37)) $((y + 214 + 12))
