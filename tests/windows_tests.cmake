@@ -22,11 +22,14 @@ target_compile_definitions(test_toolkit_win32 PRIVATE
 # list as they arrive.
 set(win32_pending "controls services")
 add_executable(window_probe program/window_probe_win32.cpp)
+target_link_libraries(window_probe PRIVATE version)
 if(SERVICE_URL MATCHES "^http://127\\.0\\.0\\.1:([0-9]+)/translate$")
   add_test(NAME Program.under_wine
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/program/program_under_wine.sh
-            $<TARGET_FILE:kestara-translator> ${CMAKE_MATCH_1} $<TARGET_FILE:window_probe>)
+            $<TARGET_FILE:kestara-translator> ${CMAKE_MATCH_1} $<TARGET_FILE:window_probe>
+            ${PROJECT_SOURCE_DIR}/resources/media/program.ico
+            ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.0.0)
   set_tests_properties(Program.under_wine PROPERTIES
-    ENVIRONMENT "KESTARA_WIN32_PENDING=${win32_pending}"
+    ENVIRONMENT "KESTARA_WIN32_PENDING=${win32_pending};OBJDUMP=${CMAKE_OBJDUMP}"
     LABELS x11 RUN_SERIAL TRUE TIMEOUT 120)
 endif()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The built Windows program under Wine on the test desktop, against a
-# loopback service. Its first start in a fresh directory: the main window,
+# loopback service. The .exe needs no DLL but Windows' own and carries the
+# program icon and its version. Its first start in a fresh directory: the main window,
 # the marker file and the welcome popup. A later start: 翻译 posts exactly
 # the form the service expects, the translation shows in the result box
 # and reaches the clipboard through 复制, an empty text brings the message
@@ -12,6 +13,8 @@ set -u
 PROGRAM=$(realpath "$1")
 PORT=$2
 PROBE=$(realpath "$3")
+ICON=$4     # resources/media/program.ico
+VERSION=$5  # the file version the .exe must carry
 here=$(dirname "$0")
 source "$here/desktop_helpers.sh"
 
@@ -45,6 +48,16 @@ needs() {
 
 screen_w=$(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1] }')
 screen_h=$(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[2] }')
+
+echo "== the program file"
+system32=${WINEPREFIX:-$HOME/.wine}/drive_c/windows/system32
+for dll in $("${OBJDUMP:-x86_64-w64-mingw32-objdump}" -p "$PROGRAM" | awk '/DLL Name:/ { print tolower($3) }'); do
+  [ -e "$system32/$dll" ] || fail "the program needs $dll, which is not part of Windows"
+done
+resources=$(probe resources "$PROGRAM")
+echo "$resources"
+[ "$resources" = "icons $(od -An -tu2 -j4 -N2 "$ICON" | tr -d ' ')
+version $VERSION" ] || fail "the program's icon or version is not the expected"
 
 echo "== first start"
 start_program

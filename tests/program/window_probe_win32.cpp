@@ -7,6 +7,8 @@
 //   window_probe text W H X Y      the text of that window's child control
 //                                  at client point X,Y
 //   window_probe clipboard         the clipboard's text
+//   window_probe resources EXE     "icons N" (the images of its icon 1) and
+//                                  "version A.B.C.D" of a program file
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -94,12 +96,39 @@ int ReportClipboard() {
   return code;
 }
 
+// A resource group icon: a header of three WORDs (the count last) before
+// its entries.
+int ReportResources(const char* path) {
+  const int size = MultiByteToWideChar(CP_ACP, 0, path, -1, nullptr, 0);
+  std::wstring name(static_cast<std::size_t>(size), L'\0');
+  MultiByteToWideChar(CP_ACP, 0, path, -1, name.data(), size);
+  HMODULE module = LoadLibraryExW(name.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  if (!module) return 1;
+  int images = 0;
+  if (HRSRC group = FindResourceW(module, MAKEINTRESOURCEW(1), reinterpret_cast<LPCWSTR>(RT_GROUP_ICON))) {
+    if (const auto* words = static_cast<const WORD*>(LockResource(LoadResource(module, group)))) images = words[2];
+  }
+  std::printf("icons %d\n", images);
+  if (HRSRC info = FindResourceW(module, MAKEINTRESOURCEW(VS_VERSION_INFO), reinterpret_cast<LPCWSTR>(RT_VERSION))) {
+    void* block = LockResource(LoadResource(module, info));
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    if (block && VerQueryValueW(block, L"\\", reinterpret_cast<void**>(&fixed), &length) && fixed) {
+      std::printf("version %u.%u.%u.%u\n", unsigned{HIWORD(fixed->dwFileVersionMS)}, unsigned{LOWORD(fixed->dwFileVersionMS)},
+                  unsigned{HIWORD(fixed->dwFileVersionLS)}, unsigned{LOWORD(fixed->dwFileVersionLS)});
+    }
+  }
+  FreeLibrary(module);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   _setmode(_fileno(stdout), _O_BINARY);  // "\n", not "\r\n"
   const std::string command = argc > 1 ? argv[1] : "";
   if (command == "clipboard" && argc == 2) return ReportClipboard();
+  if (command == "resources" && argc == 3) return ReportResources(argv[2]);
   if (command == "window" && argc == 4) {
     HWND form = FindForm(argv[2], argv[3]);
     return form ? ReportWindow(form) : 1;
@@ -108,6 +137,6 @@ int main(int argc, char** argv) {
     HWND form = FindForm(argv[2], argv[3]);
     return form ? ReportText(form, argv[4], argv[5]) : 1;
   }
-  std::fprintf(stderr, "usage: window_probe window W H | text W H X Y | clipboard\n");
+  std::fprintf(stderr, "usage: window_probe window W H | text W H X Y | clipboard | resources EXE\n");
   return 2;
 }
