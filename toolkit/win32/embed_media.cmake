@@ -3,11 +3,13 @@
 set(arrays "")
 set(rows "")
 set(index 0)
+string(REPEAT "[0-9a-f]" 32 line_of_hex)
 foreach(name IN LISTS FILES)
   file(READ "${MEDIA_DIR}/${name}" hex HEX)
   file(SIZE "${MEDIA_DIR}/${name}" size)
+  # Sixteen bytes a line.
+  string(REGEX REPLACE "(${line_of_hex})" "\\1\n    " hex "${hex}")
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
-  string(REGEX REPLACE "((0x..,){20})" "\\1\n    " bytes "${bytes}")
   # The extra zero keeps an empty file's array legal.
   string(APPEND arrays "const unsigned char kFile${index}[] = {\n    ${bytes}0};\n")
   string(APPEND rows "    {\"${name}\", kFile${index}, ${size}},\n")
