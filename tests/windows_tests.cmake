@@ -2,6 +2,12 @@
 # (scripts/test-windows): the Win32 toolkit and the embedded media, and the
 # built program itself.
 
+# The client alone links with the platform's toolkit as the provider of
+# its toolkit operations, which it names nowhere.
+add_executable(translate_links_with_win32 link/translate_links_alone.cpp)
+target_link_libraries(translate_links_with_win32 PRIVATE translate)
+add_test(NAME Link.TranslateLinksWithTheWin32Toolkit COMMAND translate_links_with_win32)
+
 kestara_test(test_toolkit_win32
   SOURCES
     toolkit_win32/controls_test.cpp
