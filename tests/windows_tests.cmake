@@ -28,7 +28,7 @@ target_compile_definitions(test_toolkit_win32 PRIVATE
 # list as they arrive.
 set(win32_pending "controls services")
 add_executable(window_probe program/window_probe_win32.cpp)
-target_link_libraries(window_probe PRIVATE version)
+target_link_libraries(window_probe PRIVATE version shell32)
 if(SERVICE_URL MATCHES "^http://127\\.0\\.0\\.1:([0-9]+)/translate$")
   add_test(NAME Program.under_wine
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/program/program_under_wine.sh

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The built Windows program under Wine on the test desktop, against a
 # loopback service. The .exe needs no DLL but Windows' own and carries the
-# program icon and its version. Its first start in a fresh directory: the main window,
-# the marker file and the welcome popup. A later start: 翻译 posts exactly
-# the form the service expects, the translation shows in the result box
-# and reaches the clipboard through 复制, an empty text brings the message
-# box, which closes itself, and Esc ends the program with code 0.
+# program icon and its version. Its first start in a fresh directory: the
+# main window, the marker file and the welcome popup. A later start: 翻译
+# posts exactly the form the service expects, for typed and for Chinese
+# text, the translation shows in the result box and reaches the clipboard
+# through 复制, an empty text brings the message box, which closes itself,
+# and Esc ends the program with code 0.
 # Runs in the Wine prefix the caller set up (scripts/test-windows). Checks
 # that need a part of the Win32 toolkit named in KESTARA_WIN32_PENDING
 # (controls, services) are skipped and reported as pending.
@@ -104,10 +105,12 @@ wait_for 15 test -e "$work/request-1" || fail "the translate click never reached
 head -c 300 "$work/request-1"; echo
 grep -q $'^POST /translate HTTP/1.1\r$' "$work/request-1" || fail "not a POST to /translate"
 grep -q "^Referer: http://127.0.0.1:$PORT/translate"$'\r\\?$' "$work/request-1" || fail "no Referer naming the page"
+form='ue=UTF-8&keyfrom=fanyi.web&o=&action=%E7%BF%BB%E8%AF%91&type=AUTO&i='
 # The record: the request line, the headers, an empty line, the body.
-body=$(python3 -c 'import re, sys; print(re.split(rb"\r?\n\r?\n", open(sys.argv[1], "rb").read(), 1)[1].decode())' "$work/request-1")
-expected='ue=UTF-8&keyfrom=fanyi.web&o=&action=%E7%BF%BB%E8%AF%91&type=AUTO&i=Hello%2C world%21'
-[ "$body" = "$expected" ] || fail "form body '$body'"
+body_of() {
+  python3 -c 'import re, sys; print(re.split(rb"\r?\n\r?\n", open(sys.argv[1], "rb").read(), 1)[1].decode())' "$1"
+}
+[ "$(body_of "$work/request-1")" = "${form}Hello%2C world%21" ] || fail "form body '$(body_of "$work/request-1")'"
 
 translation='欢迎使用 Kestara translator'
 result_shown() { [ "$(probe text 601 451 30 277)" = "$translation" ]; }
@@ -118,6 +121,15 @@ if needs services "复制 puts the translation on the clipboard"; then
   wait_for 5 copied || fail "the clipboard holds '$(probe clipboard)'"
 fi
 
+# Chinese put into the source box as a paste would: the form carries it
+# as percent-escaped UTF-8.
+probe settext 601 451 30 73 '你好，世界' || fail "could not put text into the source box"
+click_at $((x + 262 + 37)) $((y + 214 + 12))
+wait_for 15 test -e "$work/request-2" || fail "the second translate click never reached the service"
+[ "$(body_of "$work/request-2")" = "${form}%E4%BD%A0%E5%A5%BD%EF%BC%8C%E4%B8%96%E7%95%8C" ] ||
+  fail "form body '$(body_of "$work/request-2")'"
+wait_for 10 result_shown || fail "the result box holds '$(probe text 601 451 30 277)'"
+
 # 清空 and 翻译 on the empty box: the message box, with rounded corners;
 # it closes itself after 5 s and nothing reaches the service.
 click_at $((x + 180 + 37)) $((y + 214 + 12))
@@ -127,7 +139,7 @@ wait_for 10 has_form 352 125 || fail "no message box on an empty text"
 echo "message box at $(form_at 352 125)"
 [ "$(form_region 352 125)" = "region corner=0 centre=1" ] || fail "message box region: $(form_region 352 125)"
 wait_for 10 no_form 352 125 || fail "the message box did not close itself"
-[ -e "$work/request-2" ] && fail "an empty text was sent to the service"
+[ -e "$work/request-3" ] && fail "an empty text was sent to the service"
 
 # Esc in the source box closes the main window and so ends the program.
 click_at $((x + 20 + 280)) $((y + 63 + 70))

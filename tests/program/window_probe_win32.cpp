@@ -6,12 +6,15 @@
 //                                  "region corner=C centre=C" (1 = inside)
 //   window_probe text W H X Y      the text of that window's child control
 //                                  at client point X,Y
+//   window_probe settext W H X Y T puts text T there, as a paste would
 //   window_probe clipboard         the clipboard's text
 //   window_probe resources EXE     "icons N" (the images of its icon 1) and
 //                                  "version A.B.C.D" of a program file
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
+// After <windows.h>, which it needs.
+#include <shellapi.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -70,10 +73,15 @@ int ReportWindow(HWND window) {
   return 0;
 }
 
-int ReportText(HWND form, const char* x, const char* y) {
+HWND ControlAt(HWND form, const char* x, const char* y) {
   const POINT at{std::atol(x), std::atol(y)};
   HWND control = ChildWindowFromPointEx(form, at, CWP_SKIPINVISIBLE);
-  if (!control || control == form) return 1;
+  return control == form ? nullptr : control;
+}
+
+int ReportText(HWND form, const char* x, const char* y) {
+  HWND control = ControlAt(form, x, y);
+  if (!control) return 1;
   // WM_GETTEXT crosses processes; GetWindowText would not ask the control.
   const LRESULT length = SendMessageW(control, WM_GETTEXTLENGTH, 0, 0);
   std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
@@ -94,6 +102,18 @@ int ReportClipboard() {
   }
   CloseClipboard();
   return code;
+}
+
+// The text comes from the wide command line: the program's code page could
+// not carry it.
+int PutText(HWND form, const char* x, const char* y) {
+  HWND control = ControlAt(form, x, y);
+  int count = 0;
+  LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (!control || !arguments || count != 7) return 1;
+  SendMessageW(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(arguments[6]));
+  LocalFree(arguments);
+  return 0;
 }
 
 // A resource group icon: a header of three WORDs (the count last) before
@@ -127,6 +147,10 @@ int ReportResources(const char* path) {
 int main(int argc, char** argv) {
   _setmode(_fileno(stdout), _O_BINARY);  // "\n", not "\r\n"
   const std::string command = argc > 1 ? argv[1] : "";
+  if (command == "settext" && argc == 7) {
+    HWND form = FindForm(argv[2], argv[3]);
+    return form ? PutText(form, argv[4], argv[5]) : 1;
+  }
   if (command == "clipboard" && argc == 2) return ReportClipboard();
   if (command == "resources" && argc == 3) return ReportResources(argv[2]);
   if (command == "window" && argc == 4) {
@@ -137,6 +161,6 @@ int main(int argc, char** argv) {
     HWND form = FindForm(argv[2], argv[3]);
     return form ? ReportText(form, argv[4], argv[5]) : 1;
   }
-  std::fprintf(stderr, "usage: window_probe window W H | text W H X Y | clipboard | resources EXE\n");
+  std::fprintf(stderr, "usage: window_probe window W H | text W H X Y | settext W H X Y T | clipboard | resources EXE\n");
   return 2;
 }
