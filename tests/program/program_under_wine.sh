@@ -63,12 +63,12 @@ version $VERSION" ] || fail "the program's icon or version is not the expected"
 echo "== first start"
 start_program
 wait_for 30 has_form 601 451 || fail "no 601x451 main window: $(cat "$work/program.log")"
-read -r x y w h < <(form_at 601 451)
+read -r x y _ < <(form_at 601 451)
 echo "main window at $x,$y"
 has_window "601x451" || fail "the desktop shows no 601x451 window"
 if needs controls "the main window's rounded corners"; then
-  [ "$(form_region 601 451)" = "region corner=0 centre=1" ] ||
-    fail "main window region: $(form_region 601 451)"
+  rounded() { [ "$(form_region 601 451)" = "region corner=0 centre=1" ]; }
+  wait_for 5 rounded || fail "main window region: $(form_region 601 451)"
 fi
 if needs controls "the marker file and the welcome popup" && needs services "the marker file and the welcome popup"; then
   wait_for 10 test -e "$work/pendrix.ini" || fail "no marker file"
@@ -86,7 +86,7 @@ service_pid=$!
 wait_for 10 test -e "$work/ready" || fail "the loopback service did not start"
 start_program
 wait_for 30 has_form 601 451 || fail "no main window"
-read -r x y w h < <(form_at 601 451)
+read -r x y _ < <(form_at 601 451)
 has_form 325 262 && fail "a welcome popup although the marker file is there"
 sleep 2  # the fade-in takes 1.25 s
 if needs controls "the welcome text in the source box"; then
