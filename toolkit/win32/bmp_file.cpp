@@ -26,9 +26,11 @@ struct MemoryDc {
 };
 
 struct DibSection {
-  HBITMAP bitmap = nullptr;
   void* bits = nullptr;
-  DibSection(HDC dc, const BITMAPINFO& info) : bitmap(CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0)) {}
+  HBITMAP bitmap = nullptr;
+  // Set in the body: CreateDIBSection writes `bits`, which must be
+  // initialised first.
+  DibSection(HDC dc, const BITMAPINFO& info) { bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0); }
   ~DibSection() {
     if (bitmap) DeleteObject(bitmap);
   }
@@ -67,7 +69,7 @@ Bytes ScreenAreaBmp(const RECT& area) {
   const ScreenDc screen;
   const MemoryDc memory(screen.dc);
   const DibSection section(screen.dc, info);
-  if (!screen.dc || !memory.dc || !section.bitmap) return {};
+  if (!screen.dc || !memory.dc || !section.bitmap || !section.bits) return {};
   {
     const Selected selected(memory.dc, section.bitmap);
     if (!BitBlt(memory.dc, 0, 0, width, height, screen.dc, area.left, area.top, SRCCOPY | CAPTUREBLT)) return {};
