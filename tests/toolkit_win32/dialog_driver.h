@@ -44,7 +44,8 @@ class DialogDriver {
     for (int wait = 0; wait < 100 && IsWindow(box); ++wait) Sleep(50);
     // Still up (a question it asked, say): everything of it is cancelled.
     for (int round = 0; round < 20 && Find(); ++round) {
-      if (HWND question = GetLastActivePopup(Find()); question && question != Find()) PostMessageW(question, WM_CLOSE, 0, 0);
+      if (HWND question = GetLastActivePopup(Find()); question && question != Find())
+        PostMessageW(question, WM_CLOSE, 0, 0);
       PostMessageW(Find(), WM_COMMAND, IDCANCEL, 0);
       Sleep(250);
     }

@@ -130,6 +130,55 @@ TEST_F(Win32FileDialog, SaveOffersTheNameAndAddsNoExtension) {
   EXPECT_EQ(folder.Names(), std::vector<std::wstring>{L"翻译结果"});
 }
 
+// Presses OK and answers the question the box then asks, if it asks one
+// within a few seconds; true when it asked.
+bool OkAndAnswer(HWND box, int answer) {
+  DialogDriver::Click(box, IDOK);
+  for (int wait = 0; wait < 60 && IsWindow(box); ++wait) {
+    HWND question = GetLastActivePopup(box);
+    if (question && question != box && IsWindowVisible(question)) {
+      Sleep(200);
+      DialogDriver::Click(question, answer);
+      return true;
+    }
+    Sleep(50);
+  }
+  return false;
+}
+
+TEST_F(Win32FileDialog, SaveAsksBeforeReplacingAFile) {
+  HANDLE file = CreateFileW(folder.Wide(L"old.txt").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  CloseHandle(file);
+  SetProp(Dialog(), Prop::FileName, folder.Local(L"old.txt"));
+  SetProp(Dialog(), Prop::DialogType, 1);
+  bool asked = false;
+  bool confirmed = false;
+  {
+    DialogDriver driver(kTitle, [&](HWND box) { asked = OkAndAnswer(box, IDYES); });
+    confirmed = RunFileDialog(Dialog());
+  }
+  EXPECT_TRUE(asked);
+  EXPECT_TRUE(confirmed);
+  EXPECT_EQ(GetProp(Dialog(), Prop::FileName).Text(), folder.Local(L"old.txt"));
+}
+
+TEST_F(Win32FileDialog, OpenRefusesAFileThatDoesNotExist) {
+  SetProp(Dialog(), Prop::FileName, folder.Local(L"missing.txt"));
+  SetProp(Dialog(), Prop::DialogType, 0);
+  bool refused = false;
+  {
+    DialogDriver driver(kTitle, [&](HWND box) {
+      refused = OkAndAnswer(box, IDOK);
+      for (int wait = 0; wait < 40 && GetLastActivePopup(box) != box; ++wait) Sleep(50);
+      DialogDriver::Click(box, IDCANCEL);
+    });
+    EXPECT_FALSE(RunFileDialog(Dialog()));
+  }
+  EXPECT_TRUE(refused);
+  EXPECT_EQ(GetProp(Dialog(), Prop::FileName).Text(), folder.Local(L"missing.txt"));
+}
+
 TEST_F(Win32FileDialog, CancelChangesNothing) {
   SetProp(Dialog(), Prop::FileName, "kept.txt");
   {

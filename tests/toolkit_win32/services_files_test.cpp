@@ -53,7 +53,7 @@ TEST_F(Win32Files, TextEndsAtTheFirstZeroOr1AByte) {
   } cases[] = {
       {L"plain.txt", "line 1\r\nline 2", "line 1\r\nline 2"},
       {L"zero.txt", std::string("ab\0cd", 5), "ab"},
-      {L"eof.txt", "ab\x1A" "cd", "ab"},
+      {L"eof.txt", "ab\032cd", "ab"},  // 0x1A
       {L"empty.txt", "", ""},
       {L"utf8.txt", "\xE7\xBF\xBB", "\xE7\xBF\xBB"},  // bytes as they are, no conversion
   };
@@ -71,7 +71,8 @@ TEST_F(Win32Files, OnlyRegularFilesWithinTheLimitAreRead) {
   SetFileAttributesW(folder.Wide(L"readonly.txt").c_str(), FILE_ATTRIBUTE_READONLY);
   CreateDirectoryW(folder.Wide(L"folder").c_str(), nullptr);
   // Files of exactly the limit and one byte more, made long without writing them.
-  for (const auto& [name, size] : {std::pair{L"limit.bin", kTextFileLimit}, std::pair{L"over.bin", kTextFileLimit + 1}}) {
+  for (const auto& [name, size] :
+       {std::pair{L"limit.bin", kTextFileLimit}, std::pair{L"over.bin", kTextFileLimit + 1}}) {
     HANDLE file = CreateFileW(folder.Wide(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     ASSERT_NE(file, INVALID_HANDLE_VALUE);
     LARGE_INTEGER end;
@@ -151,8 +152,8 @@ TEST_F(Win32Files, AFailedWriteLeavesTheFileAsItWas) {
   WriteWide(folder.Wide(L"locked.txt"), "locked");
   CreateDirectoryW(folder.Wide(L"folder").c_str(), nullptr);
   // Another program has the file open and shares it for reading only.
-  HANDLE holder = CreateFileW(folder.Wide(L"locked.txt").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE holder = CreateFileW(folder.Wide(L"locked.txt").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(holder, INVALID_HANDLE_VALUE);
 
   EXPECT_FALSE(WriteBytesFile(folder.Local(L"readonly.txt"), "new"));
@@ -164,7 +165,8 @@ TEST_F(Win32Files, AFailedWriteLeavesTheFileAsItWas) {
 
   EXPECT_EQ(ReadWide(folder.Wide(L"readonly.txt")), "read-only");
   EXPECT_EQ(ReadWide(folder.Wide(L"locked.txt")), "locked");
-  EXPECT_EQ(GetFileAttributesW(folder.Wide(L"folder").c_str()) & FILE_ATTRIBUTE_DIRECTORY, DWORD{FILE_ATTRIBUTE_DIRECTORY});
+  EXPECT_EQ(GetFileAttributesW(folder.Wide(L"folder").c_str()) & FILE_ATTRIBUTE_DIRECTORY,
+            DWORD{FILE_ATTRIBUTE_DIRECTORY});
   EXPECT_EQ(folder.Names().size(), 3u);  // nothing left behind
 }
 

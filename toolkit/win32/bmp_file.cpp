@@ -30,7 +30,9 @@ struct DibSection {
   HBITMAP bitmap = nullptr;
   // Set in the body: CreateDIBSection writes `bits`, which must be
   // initialised first.
-  DibSection(HDC dc, const BITMAPINFO& info) { bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0); }
+  DibSection(HDC dc, const BITMAPINFO& info) {
+    bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  }
   ~DibSection() {
     if (bitmap) DeleteObject(bitmap);
   }

@@ -41,8 +41,9 @@ std::wstring FinalPath(const std::wstring& path) {
 // read-only, open for writing by nobody who refuses to share it.
 bool MayOverwrite(const std::wstring& path, DWORD attributes) {
   if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) return false;
-  const OwnedHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  const OwnedHandle file(CreateFileW(path.c_str(), GENERIC_WRITE,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                     FILE_ATTRIBUTE_NORMAL, nullptr));
   return file.valid() && GetFileType(file.get()) == FILE_TYPE_DISK;
 }
 
@@ -65,7 +66,8 @@ struct TemporaryFile {
     for (unsigned long attempt = 0; attempt < 100; ++attempt) {
       path = folder + L".kestara-save-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
              std::to_wstring(seed + attempt) + L".tmp";
-      file = OwnedHandle(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+      file =
+          OwnedHandle(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
       if (file.valid()) return true;
       const DWORD error = GetLastError();
       path.clear();

@@ -33,8 +33,8 @@ struct OpenedClipboard {
 // leaves it without an owner and SetClipboardData fails.
 HWND ClipboardOwner() {
   struct Owner {
-    HWND window = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, GetModuleHandleW(nullptr),
-                                  nullptr);
+    HWND window =
+        CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, GetModuleHandleW(nullptr), nullptr);
     Owner() = default;
     ~Owner() {
       if (window) DestroyWindow(window);
