@@ -14,7 +14,8 @@ namespace kestara::test {
 
 class DialogDriver {
  public:
-  // `act` gets the dialog box of that title once it shows.
+  // `act` gets the dialog box of that title once it shows; an empty title
+  // stands for any.
   DialogDriver(std::wstring title, std::function<void(HWND)> act)
       : title_(std::move(title)), act_(std::move(act)), thread_([this] { Drive(); }) {}
   ~DialogDriver() { thread_.join(); }
@@ -28,7 +29,7 @@ class DialogDriver {
 
  private:
   HWND Find() const {
-    HWND box = FindWindowW(L"#32770", title_.c_str());
+    HWND box = FindWindowW(L"#32770", title_.empty() ? nullptr : title_.c_str());
     DWORD process = 0;
     if (box) GetWindowThreadProcessId(box, &process);
     return box && process == GetCurrentProcessId() ? box : nullptr;

@@ -188,6 +188,41 @@ TEST_F(Win32FileDialog, CancelChangesNothing) {
   EXPECT_EQ(GetProp(Dialog(), Prop::FileName).Text(), "kept.txt");
 }
 
+int g_destroyed = 0;
+void DestroyOwnWindow() {
+  ++g_destroyed;
+  DestroyForm("W");
+}
+
+// A handler that runs inside the dialog destroys the dialog's window: the
+// window goes once the dialog is over, and the choice goes nowhere.
+TEST_F(Win32FileDialog, TheWindowMayGoWhileTheDialogRuns) {
+  DestroyForm("W");
+  FormDef def = MakeForm("W");
+  def.controls.push_back(MakeControl("Dialog", Kind::FileDialog));
+  ControlDef timer = MakeControl("Tick", Kind::Timer);
+  timer.onTimer = DestroyOwnWindow;
+  def.controls.push_back(timer);
+  LoadForm(def);
+  HWND window = reinterpret_cast<HWND>(WindowHandle(WindowOf("W")));
+  SetProp(Control{"W", "Tick"}, Prop::TimerPeriod, 50);
+  g_destroyed = 0;
+  bool confirmed = false;
+  {
+    DialogDriver driver(L"", [&](HWND box) {  // the dialog of the default title
+      for (int wait = 0; wait < 100 && IsWindowVisible(window); ++wait) Sleep(50);
+      TypeName(box, folder.Wide(L"any.txt"));
+      DialogDriver::Click(box, IDOK);
+    });
+    confirmed = RunFileDialog(Dialog());
+    ASSERT_TRUE(driver.found());
+  }
+  EXPECT_TRUE(confirmed);
+  EXPECT_EQ(g_destroyed, 1);
+  EXPECT_FALSE(IsFormLoaded("W"));
+  EXPECT_FALSE(IsWindow(window));
+}
+
 TEST_F(Win32FileDialog, OnlyAFileDialogControlRuns) {
   EXPECT_FALSE(RunFileDialog(Control{"W", "Label"}));
   EXPECT_FALSE(RunFileDialog(Control{"W", "Missing"}));
