@@ -66,9 +66,9 @@ bool RunFileDialog(const Control& dialog) {
 
   // The dialog ran a message loop: the control may be gone by now.
   if (win32::ControlRecord* after = DialogRecord(dialog, &form)) {
-    path.resize(path.find(L'\0'));
-    after->fileName = win32::LocalFromWide(path);
-    win32::RememberChosenPath(after->fileName, path);
+    const std::wstring chosenPath(path.c_str());
+    after->fileName = win32::LocalFromWide(chosenPath);
+    win32::RememberChosenPath(after->fileName, chosenPath);
   }
   return true;
 }
