@@ -12,11 +12,19 @@ kestara_test(test_toolkit_win32
   SOURCES
     toolkit_win32/controls_test.cpp
     toolkit_win32/embedded_media_test.cpp
+    toolkit_win32/fatal_error_test.cpp
+    toolkit_win32/file_dialog_test.cpp
     toolkit_win32/label_test.cpp
+    toolkit_win32/services_clipboard_test.cpp
+    toolkit_win32/services_files_test.cpp
+    toolkit_win32/services_screen_test.cpp
+    toolkit_win32/services_shell_test.cpp
+    toolkit_win32/services_sound_test.cpp
+    toolkit_win32/services_tray_test.cpp
     toolkit_win32/timers_and_input_test.cpp
     toolkit_win32/window_basics_test.cpp
     toolkit_win32/window_effects_test.cpp
-  LIBS effects toolkit_win32 GTest::gtest_main
+  LIBS effects toolkit_win32 shell32 GTest::gtest_main
   LABELS x11)
 target_compile_definitions(test_toolkit_win32 PRIVATE
   KESTARA_MEDIA_DIR="${PROJECT_SOURCE_DIR}/resources/media")
@@ -26,7 +34,7 @@ target_compile_definitions(test_toolkit_win32 PRIVATE
 # The parts of the Win32 toolkit still being written: the program test
 # skips the checks that need them and names them as pending. Empty the
 # list as they arrive.
-set(win32_pending "controls services")
+set(win32_pending "controls")
 add_executable(window_probe program/window_probe_win32.cpp)
 target_link_libraries(window_probe PRIVATE version shell32)
 if(SERVICE_URL MATCHES "^http://127\\.0\\.0\\.1:([0-9]+)/translate$")

@@ -9,6 +9,7 @@
 #include "toolkit/win32/control_windows.h"
 #include "toolkit/win32/form_window.h"
 #include "toolkit/win32/handler_calls.h"
+#include "toolkit/win32/services_tray.h"
 #include "translate/code_page.h"
 
 namespace kestara {
@@ -35,7 +36,8 @@ void LoadForm(const FormDef& def, bool /*modal*/) {
                                                     .verticalAlignment = control.verticalAlignment,
                                                     .wordWrap = control.wordWrap,
                                                     .border = control.border,
-                                                    .items = control.items});
+                                                    .items = control.items,
+                                                    .dialogType = control.dialogType});
   }
   // Registered first: the window paints its background while it is created.
   FormRecord& form = win32::AddForm(std::move(record));
@@ -67,6 +69,7 @@ void LoadForm(const FormDef& def, bool /*modal*/) {
 void DestroyForm(const std::string& name) {
   std::unique_ptr<FormRecord> form = win32::RemoveForm(name);
   if (!form) return;
+  win32::RemoveTrayIcon(name);
   for (win32::ControlRecord& control : form->controls)
     if (control.kind == Kind::Timer) KillTimer(form->window, control.timerId);
   win32::BuryWindow(form->window);

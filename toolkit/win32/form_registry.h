@@ -35,6 +35,10 @@ struct ControlRecord {
   bool pressed = false;  // a click began on it
 
   std::vector<std::string> items;  // combo boxes, local text
+
+  // File dialogs: what the program writes before running one, local text.
+  std::string fileName{};
+  int dialogType = 0;  // 0 open, 1 save
 };
 
 struct FormRecord {
@@ -46,6 +50,8 @@ struct FormRecord {
   ControlRecord* FindControl(const std::string& name);
   ControlRecord* FindTimer(UINT_PTR id);
   ControlRecord* FindById(UINT_PTR id);
+  // The definition the control was loaded from.
+  const ControlDef& DefinitionOf(const ControlRecord& control) const { return def.controls[control.timerId - 1]; }
 };
 
 FormRecord* FindForm(const std::string& name);

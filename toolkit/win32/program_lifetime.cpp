@@ -8,6 +8,8 @@
 #include "toolkit/toolkit.h"
 #include "toolkit/win32/form_registry.h"
 #include "toolkit/win32/form_window.h"
+#include "toolkit/win32/services_sound.h"
+#include "toolkit/win32/services_tray.h"
 
 namespace kestara {
 namespace {
@@ -45,6 +47,9 @@ void ExitProgram(int code) {
     exitHandler = nullptr;  // once, also when the handler itself ends the program
     routine();
   }
+  // The sound and the tray icons are the system's: they go with the program.
+  win32::StopPlaying();
+  win32::RemoveTrayIcons();
   std::fflush(nullptr);
   std::_Exit(code);
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "toolkit/toolkit.h"
+#include "toolkit/win32/file_dialog_properties.h"
 #include "toolkit/win32/form_registry.h"
 #include "translate/code_page.h"
 
@@ -144,6 +145,7 @@ Value GetProp(const Control& control, Prop property, int /*member*/) {
     return timer ? Value(timer->period) : Value();
   }
   Value labelValue;
+  if (win32::GetFileDialogProp(control, property, &labelValue)) return labelValue;
   if (const win32::ControlRecord* label = LabelOf(control); label && GetLabelProp(*label, property, &labelValue))
     return labelValue;
   if (const win32::ControlRecord* combo = ComboOf(control); combo && GetComboProp(*combo, property, &labelValue))
@@ -168,6 +170,7 @@ void SetProp(const Control& control, Prop property, int /*member*/, const Value&
     SetPeriod(control, value);
     return;
   }
+  if (win32::SetFileDialogProp(control, property, value)) return;
   if (win32::ControlRecord* label = LabelOf(control); label && SetLabelProp(*label, property, value)) return;
   if (const win32::ControlRecord* combo = ComboOf(control); combo && SetComboProp(*combo, property, value)) return;
   HWND window = WindowOf(control);

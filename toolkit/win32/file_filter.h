@@ -1,0 +1,14 @@
+// File dialog filters: "desc|pattern|desc|pattern" as the common dialogs
+// take them.
+#pragma once
+
+#include <string>
+
+namespace kestara::win32 {
+
+// Each description and its patterns end with a zero, and the list with a
+// second one: what OPENFILENAMEW's lpstrFilter wants. A description
+// without patterns is dropped; an empty list means no filter at all.
+std::wstring DialogFilter(const std::string& localFilter);
+
+}  // namespace kestara::win32
