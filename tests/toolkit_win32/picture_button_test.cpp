@@ -4,11 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <string>
-
 #include "tests/support/form_builders.h"
 #include "tests/toolkit_win32/input_fixture.h"
+#include "tests/toolkit_win32/solid_bmp_fixture.h"
 #include "toolkit/toolkit.h"
 
 namespace kestara {
@@ -17,6 +15,7 @@ namespace {
 using test::MakeControl;
 using test::MakeForm;
 using test::Native;
+using test::SolidBmp;
 
 int g_clicks = 0;
 void CountClick() { ++g_clicks; }
@@ -25,33 +24,6 @@ constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kGreen = RGB(0, 255, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kGrey = RGB(128, 128, 128);
-
-void Put32(Bytes& out, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-}
-
-// A 24-bit BMP file of one colour.
-Bytes SolidBmp(int width, int height, COLORREF colour) {
-  const int stride = (width * 3 + 3) & ~3;
-  Bytes bmp = "BM";
-  Put32(bmp, static_cast<std::uint32_t>(54 + stride * height));
-  Put32(bmp, 0);
-  Put32(bmp, 54);
-  Put32(bmp, 40);
-  Put32(bmp, static_cast<std::uint32_t>(width));
-  Put32(bmp, static_cast<std::uint32_t>(height));
-  Put32(bmp, 1 | (24 << 16));
-  for (int i = 0; i < 6; ++i) Put32(bmp, 0);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      bmp.push_back(static_cast<char>(GetBValue(colour)));
-      bmp.push_back(static_cast<char>(GetGValue(colour)));
-      bmp.push_back(static_cast<char>(GetRValue(colour)));
-    }
-    bmp.append(static_cast<size_t>(stride - width * 3), '\0');
-  }
-  return bmp;
-}
 
 Control Glyph() { return Control{"W", "Glyph"}; }
 HWND Button() { return Native(Glyph()); }
