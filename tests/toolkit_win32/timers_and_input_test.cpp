@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "effects/delay.h"
 #include "tests/support/form_builders.h"
+#include "tests/toolkit_win32/input_fixture.h"
 #include "toolkit/toolkit.h"
 
 namespace kestara {
@@ -120,6 +123,37 @@ TEST_F(Win32Timers, MouseMovesReachTheFormsHandler) {
   SendMessageW(Window(), WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
   SendMessageW(Window(), WM_NCMOUSEMOVE, HTCAPTION, 0);
   EXPECT_EQ(g_moves, 2);
+}
+
+// Also the pointer moving over a control counts, as it moves over the window.
+TEST_F(Win32Timers, MovesOverControlsReachTheFormsHandler) {
+  FormDef def = TimerForm(0);
+  def.controls.push_back(MakeControl("Edit", Kind::EditBox, 0, 0, 200, 120));
+  LoadForm(def);
+  test::BringForward(Window());
+  HWND edit = test::Native(Control{"W", "Edit"});
+  test::MovePointer(edit, 20, 20);
+  g_moves = 0;
+  test::MovePointer(edit, 60, 40);
+  EXPECT_GT(g_moves, 0);
+}
+
+// Labels without a click handler pass presses on to their window, which
+// a press on its background drags.
+TEST_F(Win32Timers, LabelsWithoutAClickHandlerDragTheirWindow) {
+  FormDef def = TimerForm(0);
+  def.controls.push_back(MakeControl("Plain", Kind::Label, 0, 0, 50, 20));
+  def.controls.push_back(MakeControl("Clicked", Kind::Label, 60, 0, 50, 20));
+  def.controls.back().onClick = CountMove;
+  LoadForm(def);
+  for (const char* name : {"Plain", "Clicked"}) {
+    HWND label = test::Native(Control{"W", name});
+    POINT at{5, 5};
+    ClientToScreen(label, &at);
+    EXPECT_EQ(SendMessageW(label, WM_NCHITTEST, 0, MAKELPARAM(at.x, at.y)),
+              std::string(name) == "Plain" ? HTTRANSPARENT : HTCLIENT)
+        << name;
+  }
 }
 
 }  // namespace
