@@ -51,8 +51,7 @@ class Win32FormEvents : public ::testing::Test {
     g_hideWhenCreated = false;
   }
   void TearDown() override {
-    DestroyForm("W");
-    DestroyForm("Other");
+    for (const char* name : {"W", "Other", "Third"}) DestroyForm(name);
   }
 };
 
@@ -91,6 +90,19 @@ TEST_F(Win32FormEvents, ModalWindowDisablesTheOthersUntilItGoes) {
   LoadForm(other, true);
   EXPECT_FALSE(IsWindowEnabled(Window()));
   EXPECT_TRUE(IsWindowEnabled(Window("Other")));
+  DestroyForm("Other");
+  EXPECT_TRUE(IsWindowEnabled(Window()));
+  // Also a window loaded while the modal one is there, and a modal one
+  // on top of another: each comes back when the one that held it goes.
+  LoadForm(other, true);
+  DestroyForm("W");
+  LoadForm(EventForm());
+  EXPECT_FALSE(IsWindowEnabled(Window()));
+  LoadForm(EventForm("Third"), true);
+  EXPECT_FALSE(IsWindowEnabled(Window("Other")));
+  DestroyForm("Third");
+  EXPECT_TRUE(IsWindowEnabled(Window("Other")));
+  EXPECT_FALSE(IsWindowEnabled(Window()));
   DestroyForm("Other");
   EXPECT_TRUE(IsWindowEnabled(Window()));
   // A window the program disabled stays so.

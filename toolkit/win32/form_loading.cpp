@@ -9,6 +9,7 @@
 #include "toolkit/win32/form_registry.h"
 #include "toolkit/win32/form_window.h"
 #include "toolkit/win32/handler_calls.h"
+#include "toolkit/win32/modal_windows.h"
 #include "toolkit/win32/picture_box.h"
 #include "translate/code_page.h"
 
@@ -64,26 +65,6 @@ void CreateControls(FormRecord& form) {
   }
 }
 
-// A modal window disables the other windows until it goes.
-void BlockOthers(FormRecord& modal) {
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND window, LPARAM lParam) -> BOOL {
-        auto* form = reinterpret_cast<FormRecord*>(lParam);
-        if (window != form->window && win32::FindFormOfWindow(window) && IsWindowEnabled(window)) {
-          EnableWindow(window, FALSE);
-          form->blocked.push_back(window);
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&modal));
-}
-
-void Unblock(const FormRecord& modal) {
-  for (HWND window : modal.blocked)
-    if (win32::FindFormOfWindow(window)) EnableWindow(window, TRUE);
-}
-
 }  // namespace
 
 void LoadForm(const FormDef& def, bool modal) {
@@ -116,7 +97,7 @@ void LoadForm(const FormDef& def, bool modal) {
   }
   CreateControls(form);
   win32::NameWindow(form);
-  if (modal) BlockOthers(form);
+  win32::BlockForModal(form, modal);
 
   // The created handler may hide the window, or destroy it.
   const HWND window = form.window;
@@ -135,7 +116,7 @@ void DestroyForm(const std::string& name) {
   for (ControlRecord& control : form->controls)
     if (control.kind == Kind::Timer) KillTimer(form->window, control.timerId);
   // Enabled again before this one hides, so that one of them takes the activation.
-  Unblock(*form);
+  win32::ReleaseBlocked(*form);
   win32::BuryWindow(form->window);
   win32::WakeEventLoop();
 }

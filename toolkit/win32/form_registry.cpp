@@ -63,4 +63,10 @@ std::unique_ptr<FormRecord> RemoveForm(const std::string& name) {
 
 bool AnyFormLoaded() { return !Forms().empty(); }
 
+FormRecord* FindModalForm() {
+  auto& forms = Forms();
+  auto it = std::find_if(forms.rbegin(), forms.rend(), [](const auto& f) { return f->modal; });
+  return it == forms.rend() ? nullptr : it->get();
+}
+
 }  // namespace kestara::win32

@@ -64,6 +64,7 @@ struct FormRecord {
   std::string caption;       // local text; the window text is its name for screen readers
   bool hiddenByProgram = false;  // Visible was set to false
   bool activated = false;
+  bool modal = false;
   std::vector<HWND> blocked;  // modal: the windows it disabled
 
   // The definition of a control of this form.
@@ -82,5 +83,7 @@ ControlRecord* FindControlOfWindow(HWND child, Kind kind);
 FormRecord& AddForm(std::unique_ptr<FormRecord> form);
 std::unique_ptr<FormRecord> RemoveForm(const std::string& name);
 bool AnyFormLoaded();
+// The modal window loaded last, if one is loaded.
+FormRecord* FindModalForm();
 
 }  // namespace kestara::win32
