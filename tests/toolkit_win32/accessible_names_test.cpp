@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/support/form_builders.h"
 #include "tests/toolkit_win32/input_fixture.h"
@@ -108,6 +109,36 @@ TEST_F(Win32AccessibleNames, WindowsAreNamedByTitleLabelNameOrCaption) {
   LoadForm(def);
   SetProp(C("Title"), Prop::Text, Local(" 出错啦"));
   EXPECT_EQ(ReaderName(Native(WindowOf("W"))), Local("出错啦"));
+}
+
+std::vector<HWND> g_alerts;
+
+void CALLBACK NoteAlert(HWINEVENTHOOK, DWORD, HWND window, LONG, LONG, DWORD, DWORD) { g_alerts.push_back(window); }
+
+// The busy notice is spoken as soon as it shows, and when its text changes
+// while it shows; other labels are not.
+TEST_F(Win32AccessibleNames, AnnouncedControlsAlertReadersWhenTheyShow) {
+  FormDef def = MakeForm("W", 300, 100);
+  ControlDef notice = MakeControl("Notice", Kind::Label, 0, 0, 100, 20, "Busy");
+  notice.visible = false;
+  notice.announced = true;
+  def.controls.push_back(notice);
+  def.controls.push_back(MakeControl("Plain", Kind::Label, 0, 30, 100, 20, "x"));
+  LoadForm(def);
+  const HWINEVENTHOOK hook =
+      SetWinEventHook(EVENT_SYSTEM_ALERT, EVENT_SYSTEM_ALERT, nullptr, NoteAlert, GetCurrentProcessId(), 0,
+                      WINEVENT_OUTOFCONTEXT);
+  ASSERT_NE(hook, nullptr);
+  g_alerts.clear();
+  SetProp(C("Notice"), Prop::Text, "Still hidden");
+  SetProp(C("Plain"), Prop::Visible, false);
+  SetProp(C("Plain"), Prop::Visible, true);
+  SetProp(C("Notice"), Prop::Visible, true);
+  SetProp(C("Notice"), Prop::Visible, true);  // shown already: no second alert
+  SetProp(C("Notice"), Prop::Text, "Almost done");
+  test::Settle();
+  UnhookWinEvent(hook);
+  EXPECT_EQ(g_alerts, (std::vector<HWND>{Native(C("Notice")), Native(C("Notice"))}));
 }
 
 }  // namespace

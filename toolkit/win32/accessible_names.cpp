@@ -54,4 +54,9 @@ void NameControl(const FormRecord& form, const ControlRecord& control) {
   if (control.kind == Kind::Label && control.name == form.def.titleControl) NameWindow(form);
 }
 
+void AnnounceIfShown(const FormRecord& form, const ControlRecord& control) {
+  if (form.DefOf(control).announced && IsWindowVisible(control.window))
+    NotifyWinEvent(EVENT_SYSTEM_ALERT, control.window, OBJID_CLIENT, CHILDID_SELF);
+}
+
 }  // namespace kestara::win32

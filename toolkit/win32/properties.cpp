@@ -65,6 +65,7 @@ void SetText(const FormRecord& form, ControlRecord& control, const std::string& 
       control.text = text;
       InvalidateRect(control.window, nullptr, FALSE);
       win32::NameControl(form, control);
+      win32::AnnounceIfShown(form, control);
       break;
     case Kind::ComboBox:
       for (size_t i = 0; i < control.items.size(); ++i)
@@ -178,7 +179,9 @@ void SetControlProp(const FormRecord& form, ControlRecord& control, Prop propert
     case Prop::Height: Place(window, r.left, r.top, width, number); break;
     case Prop::Visible:
       if (!value.Flag()) GiveUpFocus(window);
+      if (value.Flag() == ((GetWindowLongPtrW(window, GWL_STYLE) & WS_VISIBLE) != 0)) break;
       ShowWindow(window, value.Flag() ? SW_SHOWNA : SW_HIDE);
+      win32::AnnounceIfShown(form, control);
       break;
     case Prop::Disabled:
       if (value.Flag()) GiveUpFocus(window);
