@@ -83,6 +83,13 @@ TEST_F(Win32Keyboard, TabGoesRowByRowWithTheTitleGlyphsLast) {
     back.push_back(FocusName());
   }
   EXPECT_EQ(back, (std::vector<std::string>{"Glyph", "Pick"}));
+  // From the window itself Tab starts the chain, Shift+Tab ends it.
+  SetFocus(Native(WindowOf("W")));
+  test::PressKeys({VK_TAB});
+  EXPECT_EQ(FocusName(), "Edit");
+  SetFocus(Native(WindowOf("W")));
+  test::PressKeys({VK_SHIFT, VK_TAB});
+  EXPECT_EQ(FocusName(), "Glyph");
   // Disabled and hidden controls are passed over; no tab lands in the text.
   SetProp(C("A"), Prop::Disabled, true);
   SetProp(C("Pick"), Prop::Visible, false);
