@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/support/form_builders.h"
+#include "tests/toolkit_win32/drag_watch_fixture.h"
 #include "tests/toolkit_win32/input_fixture.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/win32/gdi_objects.h"
@@ -130,21 +131,18 @@ TEST_F(Win32PictureBox, TransparentPixelsShowWhatLiesBeneath) {
 }
 
 TEST_F(Win32PictureBox, ClickedWithAHandlerElseDragsItsWindow) {
-  Load(false, kDefaultColour, CountClick);
-  HWND box = Native(Box());
-  test::BringForward(Native(WindowOf("W")));
-  test::MovePointer(box, 10, 5);
-  test::LeftDown();
-  test::LeftUp();
-  EXPECT_EQ(g_clicks, 1);
-  DestroyForm("W");
-
-  Load(false);
-  box = Native(Box());
-  POINT at{10, 5};
-  ClientToScreen(box, &at);
-  EXPECT_EQ(SendMessageW(box, WM_NCHITTEST, 0, MAKELPARAM(at.x, at.y)), HTTRANSPARENT);
-  EXPECT_EQ(SendMessageW(Native(WindowOf("W")), WM_NCHITTEST, 0, MAKELPARAM(at.x, at.y)), HTCAPTION);
+  for (bool handler : {true, false}) {
+    Load(false, kDefaultColour, handler ? CountClick : nullptr);
+    test::BringForward(Native(WindowOf("W")));
+    const test::DragWatch watch(Native(WindowOf("W")));
+    test::MovePointer(Native(Box()), 10, 5);
+    test::LeftDown();
+    test::LeftUp();
+    EXPECT_EQ(g_clicks, handler ? 1 : 0) << handler;
+    EXPECT_EQ(watch.Drags(), handler ? 0 : 1) << handler;
+    DestroyForm("W");
+    g_clicks = 0;
+  }
 }
 
 }  // namespace

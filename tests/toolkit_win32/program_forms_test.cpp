@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "tests/toolkit_win32/drag_watch_fixture.h"
 #include "tests/toolkit_win32/input_fixture.h"
 #include "tests/toolkit_win32/program_handlers_fixture.h"
 #include "toolkit/forms/forms.h"
@@ -116,6 +117,24 @@ TEST_F(Win32ProgramForms, MainWindowAnswersItsKeysAndButtons) {
   EXPECT_EQ(HandlersRun(), "OnCloseClick ");
   test::PressKeys({VK_ESCAPE});
   EXPECT_FALSE(IsFormLoaded(kMainWindow));
+}
+
+// The busy notice and animation lie over the source box; a press on
+// either drags the window, and the box beneath keeps out of it.
+TEST_F(Win32ProgramForms, BusyNoticeAndAnimationDragTheMainWindow) {
+  LoadForm(MainWindowForm());
+  for (const char* name : {main_window::kBusyLabel, main_window::kBusyPicture})
+    SetProp(Control{kMainWindow, name}, Prop::Visible, true);
+  test::BringForward(Native(WindowOf(kMainWindow)));
+  const test::DragWatch watch(Native(WindowOf(kMainWindow)));
+  test::MovePointer(Native(Control{kMainWindow, main_window::kBusyLabel}), 20, 80);
+  test::LeftDown();
+  test::LeftUp();
+  test::MovePointer(Native(Control{kMainWindow, main_window::kBusyPicture}), 70, 7);
+  test::LeftDown();
+  test::LeftUp();
+  EXPECT_EQ(watch.Drags(), 2);
+  EXPECT_NE(GetFocus(), Native(Control{kMainWindow, main_window::kSourceBox}));
 }
 
 }  // namespace

@@ -4,10 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "effects/delay.h"
 #include "tests/support/form_builders.h"
+#include "tests/toolkit_win32/drag_watch_fixture.h"
 #include "tests/toolkit_win32/input_fixture.h"
 #include "toolkit/toolkit.h"
 
@@ -36,6 +35,9 @@ void TickThriceThenClose() {
 }
 
 void CountMove() { ++g_moves; }
+
+int g_clicks = 0;
+void CountClick() { ++g_clicks; }
 
 FormDef TimerForm(int period) {
   FormDef def = MakeForm("W");
@@ -138,22 +140,30 @@ TEST_F(Win32Timers, MovesOverControlsReachTheFormsHandler) {
   EXPECT_GT(g_moves, 0);
 }
 
-// Labels without a click handler pass presses on to their window, which
-// a press on its background drags.
+// A press on a label without a click handler drags its window, also where
+// the label lies over an edit box; a label with one is clicked instead.
 TEST_F(Win32Timers, LabelsWithoutAClickHandlerDragTheirWindow) {
   FormDef def = TimerForm(0);
   def.controls.push_back(MakeControl("Plain", Kind::Label, 0, 0, 50, 20));
   def.controls.push_back(MakeControl("Clicked", Kind::Label, 60, 0, 50, 20));
-  def.controls.back().onClick = CountMove;
+  def.controls.back().onClick = CountClick;
+  def.controls.push_back(MakeControl("Edit", Kind::EditBox, 0, 0, 200, 100));
   LoadForm(def);
-  for (const char* name : {"Plain", "Clicked"}) {
-    HWND label = test::Native(Control{"W", name});
-    POINT at{5, 5};
-    ClientToScreen(label, &at);
-    EXPECT_EQ(SendMessageW(label, WM_NCHITTEST, 0, MAKELPARAM(at.x, at.y)),
-              std::string(name) == "Plain" ? HTTRANSPARENT : HTCLIENT)
-        << name;
+  test::BringForward(Window());
+  const test::DragWatch watch(Window());
+  struct Case {
+    const char* label;
+    int drags, clicks;
+  } cases[] = {{"Plain", 1, 0}, {"Clicked", 1, 1}};
+  for (const Case& c : cases) {
+    test::MovePointer(test::Native(Control{"W", c.label}), 10, 10);
+    g_clicks = 0;
+    test::LeftDown();
+    test::LeftUp();
+    EXPECT_EQ(watch.Drags(), c.drags) << c.label;  // all so far
+    EXPECT_EQ(g_clicks, c.clicks) << c.label;
   }
+  EXPECT_NE(GetFocus(), test::Native(Control{"W", "Edit"}));
 }
 
 }  // namespace

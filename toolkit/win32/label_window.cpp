@@ -6,6 +6,7 @@
 #include "toolkit/win32/form_registry.h"
 #include "toolkit/win32/gdi_objects.h"
 #include "toolkit/win32/handler_calls.h"
+#include "toolkit/win32/window_drag.h"
 #include "translate/code_page.h"
 
 namespace kestara::win32 {
@@ -108,11 +109,10 @@ LRESULT CALLBACK LabelProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
       return 0;
     }
     case WM_PRINTCLIENT: Paint(window, reinterpret_cast<HDC>(wParam)); return 0;
-    case WM_NCHITTEST:
-      if (PassesPressesOn(window, LabelOf(window))) return HTTRANSPARENT;
-      break;
     case WM_LBUTTONDOWN:
-      if (ControlRecord* label = LabelOf(window)) {
+      if (DragsItsWindow(window, LabelOf(window))) {
+        StartWindowDrag(window, lParam);
+      } else if (ControlRecord* label = LabelOf(window)) {
         label->pressed = true;
         SetCapture(window);
       }
@@ -130,11 +130,6 @@ COLORREF GradientColour(const std::array<std::uint32_t, 3>& colours, int x, int 
   const double half = (width - 1) / 2.0;
   if (x <= half) return Mix(ColourOf(colours[0]), ColourOf(colours[1]), half > 0 ? x / half : 0.0);
   return Mix(ColourOf(colours[1]), ColourOf(colours[2]), (x - half) / half);
-}
-
-bool PassesPressesOn(HWND control, const ControlRecord* record) {
-  const FormRecord* form = FindFormOfWindow(GetParent(control));
-  return record && !record->onClick && form && form->def.dragAnywhere;
 }
 
 bool RegisterLabelClass() {

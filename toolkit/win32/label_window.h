@@ -10,8 +10,6 @@
 
 namespace kestara::win32 {
 
-struct ControlRecord;
-
 constexpr wchar_t kLabelClass[] = L"KestaraLabel";
 
 // Registers the class once; false when that failed.
@@ -19,9 +17,5 @@ bool RegisterLabelClass();
 
 // Colour of the column x of a gradient across width pixels.
 COLORREF GradientColour(const std::array<std::uint32_t, 3>& colours, int x, int width);
-
-// A label or picture box without a click handler lets presses through to
-// its window, which is then dragged by them where the form allows.
-bool PassesPressesOn(HWND control, const ControlRecord* record);
 
 }  // namespace kestara::win32

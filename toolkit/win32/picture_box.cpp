@@ -3,7 +3,7 @@
 #include "toolkit/win32/form_registry.h"
 #include "toolkit/win32/gdi_objects.h"
 #include "toolkit/win32/handler_calls.h"
-#include "toolkit/win32/label_window.h"
+#include "toolkit/win32/window_drag.h"
 
 namespace kestara::win32 {
 namespace {
@@ -107,11 +107,10 @@ LRESULT CALLBACK PictureBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM
       if (wParam == kFrameTimer) NextFrame(window);
       return 0;
     case WM_SHOWWINDOW: PlayPictureBox(window, wParam != 0); break;
-    case WM_NCHITTEST:
-      if (PassesPressesOn(window, BoxOf(window))) return HTTRANSPARENT;
-      break;
     case WM_LBUTTONDOWN:
-      if (ControlRecord* box = BoxOf(window)) {
+      if (DragsItsWindow(window, BoxOf(window))) {
+        StartWindowDrag(window, lParam);
+      } else if (ControlRecord* box = BoxOf(window)) {
         box->pressed = true;
         SetCapture(window);
       }
