@@ -10,11 +10,22 @@ add_test(NAME Link.TranslateLinksWithTheWin32Toolkit COMMAND translate_links_wit
 
 kestara_test(test_toolkit_win32
   SOURCES
+    toolkit_win32/accessible_names_test.cpp
     toolkit_win32/controls_test.cpp
     toolkit_win32/embedded_media_test.cpp
     toolkit_win32/fatal_error_test.cpp
     toolkit_win32/file_dialog_test.cpp
+    toolkit_win32/fonts_test.cpp
+    toolkit_win32/form_events_test.cpp
+    toolkit_win32/keyboard_test.cpp
     toolkit_win32/label_test.cpp
+    toolkit_win32/picture_box_test.cpp
+    toolkit_win32/picture_button_test.cpp
+    toolkit_win32/program_forms_test.cpp
+    toolkit_win32/program_handlers_fixture.cpp
+    ${PROJECT_SOURCE_DIR}/toolkit/forms/main_window.cpp
+    ${PROJECT_SOURCE_DIR}/toolkit/forms/message_box.cpp
+    ${PROJECT_SOURCE_DIR}/toolkit/forms/popup.cpp
     toolkit_win32/services_clipboard_test.cpp
     toolkit_win32/services_files_test.cpp
     toolkit_win32/services_screen_test.cpp
@@ -24,17 +35,13 @@ kestara_test(test_toolkit_win32
     toolkit_win32/timers_and_input_test.cpp
     toolkit_win32/window_basics_test.cpp
     toolkit_win32/window_effects_test.cpp
-  LIBS effects toolkit_win32 shell32 GTest::gtest_main
+  LIBS effects toolkit_win32 build_config oleacc ole32 oleaut32 shell32 GTest::gtest_main
   LABELS x11)
 target_compile_definitions(test_toolkit_win32 PRIVATE
   KESTARA_MEDIA_DIR="${PROJECT_SOURCE_DIR}/resources/media")
 
 # The program under Wine against a loopback service: only a build whose
 # service is on 127.0.0.1 can run it (scripts/test-windows configures one).
-# The parts of the Win32 toolkit still being written: the program test
-# skips the checks that need them and names them as pending. Empty the
-# list as they arrive.
-set(win32_pending "controls")
 add_executable(window_probe program/window_probe_win32.cpp)
 target_link_libraries(window_probe PRIVATE version shell32)
 if(SERVICE_URL MATCHES "^http://127\\.0\\.0\\.1:([0-9]+)/translate$")
@@ -44,6 +51,6 @@ if(SERVICE_URL MATCHES "^http://127\\.0\\.0\\.1:([0-9]+)/translate$")
             ${PROJECT_SOURCE_DIR}/resources/media/program.ico
             ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.0.0)
   set_tests_properties(Program.under_wine PROPERTIES
-    ENVIRONMENT "KESTARA_WIN32_PENDING=${win32_pending};OBJDUMP=${CMAKE_OBJDUMP}"
+    ENVIRONMENT "OBJDUMP=${CMAKE_OBJDUMP}"
     LABELS x11 RUN_SERIAL TRUE TIMEOUT 120)
 endif()

@@ -7,9 +7,7 @@
 # text, the translation shows in the result box and reaches the clipboard
 # through 复制, an empty text brings the message box, which closes itself,
 # and Esc ends the program with code 0.
-# Runs in the Wine prefix the caller set up (scripts/test-windows). Checks
-# that need a part of the Win32 toolkit named in KESTARA_WIN32_PENDING
-# (controls, services) are skipped and reported as pending.
+# Runs in the Wine prefix the caller set up (scripts/test-windows).
 set -u
 PROGRAM=$(realpath "$1")
 PORT=$2
@@ -37,16 +35,6 @@ has_form() { [ -n "$(form_at "$1" "$2")" ]; }
 no_form() { ! has_form "$1" "$2"; }
 form_region() { probe window "$1" "$2" | sed -n 2p; }
 
-pending_parts=" ${KESTARA_WIN32_PENDING:-} "
-# needs PART WHAT: true when PART of the toolkit is there; otherwise says
-# that the check of WHAT is pending.
-needs() {
-  if [[ "$pending_parts" == *" $1 "* ]]; then
-    echo "PENDING ($1): $2"
-    return 1
-  fi
-}
-
 screen_w=$(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1] }')
 screen_h=$(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[2] }')
 
@@ -66,17 +54,17 @@ wait_for 30 has_form 601 451 || fail "no 601x451 main window: $(cat "$work/progr
 read -r x y _ < <(form_at 601 451)
 echo "main window at $x,$y"
 has_window "601x451" || fail "the desktop shows no 601x451 window"
-if needs controls "the main window's rounded corners"; then
-  rounded() { [ "$(form_region 601 451)" = "region corner=0 centre=1" ]; }
-  wait_for 5 rounded || fail "main window region: $(form_region 601 451)"
-fi
-if needs controls "the marker file and the welcome popup" && needs services "the marker file and the welcome popup"; then
-  wait_for 10 test -e "$work/pendrix.ini" || fail "no marker file"
-  grep -q '^Tavrilo - http' "$work/pendrix.ini" || fail "marker content: $(cat "$work/pendrix.ini")"
-  wait_for 10 has_form 325 262 || fail "no welcome popup"
-  popup_rests() { [ "$(form_at 325 262)" = "$((screen_w - 325)) $((screen_h - 288)) 325 262" ]; }
-  wait_for 15 popup_rests || fail "the popup does not rest at the screen's corner: $(form_at 325 262)"
-fi
+rounded() { [ "$(form_region 601 451)" = "region corner=0 centre=1" ]; }
+wait_for 5 rounded || fail "main window region: $(form_region 601 451)"
+wait_for 10 test -e "$work/pendrix.ini" || fail "no marker file"
+grep -q '^Tavrilo - http' "$work/pendrix.ini" || fail "marker content: $(cat "$work/pendrix.ini")"
+wait_for 10 has_form 325 262 || fail "no welcome popup"
+popup_seen=
+popup_rests() {
+  popup_seen=$(form_at 325 262)
+  [ "$popup_seen" = "$((screen_w - 325)) $((screen_h - 288)) 325 262" ]
+}
+wait_for 15 popup_rests || fail "the popup does not rest at the screen's corner: last seen at '$popup_seen'"
 stop_program
 
 echo "== a later start"
@@ -89,10 +77,8 @@ wait_for 30 has_form 601 451 || fail "no main window"
 read -r x y _ < <(form_at 601 451)
 has_form 325 262 && fail "a welcome popup although the marker file is there"
 sleep 2  # the fade-in takes 1.25 s
-if needs controls "the welcome text in the source box"; then
-  first_line=$(probe text 601 451 30 73 | head -n 1 | tr -d '\r')
-  [ "$first_line" = "欢迎使用Kestara专版智能英汉互译工具" ] || fail "the source box begins with '$first_line'"
-fi
+first_line=$(probe text 601 451 30 73 | head -n 1 | tr -d '\r')
+[ "$first_line" = "欢迎使用Kestara专版智能英汉互译工具" ] || fail "the source box begins with '$first_line'"
 
 # 清空, then a text of our own typed into the source box, then 翻译.
 click_at $((x + 180 + 37)) $((y + 214 + 12))
@@ -115,11 +101,9 @@ body_of() {
 translation='欢迎使用 Kestara translator'
 result_shown() { [ "$(probe text 601 451 30 277)" = "$translation" ]; }
 wait_for 10 result_shown || fail "the result box holds '$(probe text 601 451 30 277)'"
-if needs services "复制 puts the translation on the clipboard"; then
-  click_at $((x + 426 + 37)) $((y + 214 + 12))
-  copied() { [ "$(probe clipboard)" = "$translation" ]; }
-  wait_for 5 copied || fail "the clipboard holds '$(probe clipboard)'"
-fi
+click_at $((x + 426 + 37)) $((y + 214 + 12))
+copied() { [ "$(probe clipboard)" = "$translation" ]; }
+wait_for 5 copied || fail "the clipboard holds '$(probe clipboard)'"
 
 # Chinese put into the source box as a paste would: the form carries it
 # as percent-escaped UTF-8.

@@ -139,5 +139,43 @@ TEST_F(Win32Controls, ComboBoxSelectsByIndexOrExactText) {
   EXPECT_EQ(GetProp(pick, Prop::Text).Text(), "");
 }
 
+TEST_F(Win32Controls, HyperlinkBoxKeepsItsCaptionAndTarget) {
+  FormDef def = MakeForm("W", 300, 200);
+  ControlDef link = MakeControl("Link", Kind::HyperlinkBox, 10, 10, 48, 32, "Tavrilo");
+  link.linkTarget = "http://127.0.0.1:18812/home";
+  def.controls.push_back(link);
+  def.controls.push_back(MakeControl("Plain", Kind::Label));
+  LoadForm(def);
+  const Control box{"W", "Link"};
+  EXPECT_NE(WindowHandle(box), 0u);
+  EXPECT_EQ(GetProp(box, Prop::Text).Text(), "Tavrilo");
+  EXPECT_EQ(GetProp(box, Prop::LinkTarget).Text(), "http://127.0.0.1:18812/home");
+  SetProp(box, Prop::LinkTarget, Local("http://127.0.0.1:18812/论坛"));
+  EXPECT_EQ(GetProp(box, Prop::LinkTarget).Text(), Local("http://127.0.0.1:18812/论坛"));
+  SetProp(Control{"W", "Plain"}, Prop::LinkTarget, "http://127.0.0.1:18812/");
+  EXPECT_EQ(GetProp(Control{"W", "Plain"}, Prop::LinkTarget).Text(), "");
+}
+
+// Text boxes are framed only where their definition asks, show no scroll
+// bars, and paint in their colours.
+TEST_F(Win32Controls, EditBoxesInTheirFrameAndColours) {
+  for (bool border : {false, true}) {
+    FormDef def = MakeForm("W", 300, 200);
+    ControlDef edit = MakeControl("Box", Kind::EditBox, 0, 0, 200, 100);
+    edit.border = border;
+    edit.backColour = 0x00FFFF;  // yellow
+    def.controls.push_back(edit);
+    LoadForm(def);
+    HWND box = Native(Box());
+    EXPECT_EQ((GetWindowLongPtrW(box, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) != 0, border);
+    EXPECT_EQ(GetWindowLongPtrW(box, GWL_STYLE) & (WS_VSCROLL | WS_HSCROLL), 0);
+    PumpEvents();
+    HDC dc = GetDC(box);
+    EXPECT_EQ(GetPixel(dc, 100, 80), RGB(255, 255, 0)) << border;
+    ReleaseDC(box, dc);
+    DestroyForm("W");
+  }
+}
+
 }  // namespace
 }  // namespace kestara

@@ -124,5 +124,50 @@ TEST_F(Win32Label, ClickIsAPressAndAReleaseOnIt) {
   EXPECT_EQ(g_clicks, 1);
 }
 
+// Across the first half from the first colour to the second, across the
+// second half on to the third; every row the same; a picture goes over it.
+TEST_F(Win32Label, GradientRunsThroughItsThreeColours) {
+  ControlDef bar = MakeControl("Caption", Kind::Label, 0, 0, 101, 20);
+  bar.gradient = true;
+  bar.gradientColours = {0xF1BD7C, 0xFFFFFF, 0x000080};  // (124, 189, 241), white, (128, 0, 0)
+  Load(bar);
+  struct Case {
+    int x;
+    COLORREF colour;
+  } cases[] = {{0, RGB(124, 189, 241)}, {25, RGB(190, 222, 248)}, {50, RGB(255, 255, 255)},
+               {75, RGB(192, 128, 128)}, {100, RGB(128, 0, 0)}};
+  for (const Case& c : cases)
+    for (int y : {0, 19}) EXPECT_EQ(PixelAt(c.x, y), c.colour) << c.x << "," << y;
+  SetProp(Caption(), Prop::BackgroundPicture, ReadMedia("msgbox_close.gif"));
+  PumpEvents();
+  EXPECT_NE(PixelAt(0, 0), RGB(124, 189, 241));
+}
+
+// Raised text is first drawn in white one pixel right and down.
+TEST_F(Win32Label, RaisedTextHasAWhiteShadow) {
+  for (bool raised : {false, true}) {
+    ControlDef label = MakeControl("Caption", Kind::Label, 0, 0, 120, 30, "HHH");
+    label.backColour = 0x808080;
+    label.textColour = 0x800000;
+    label.raised = raised;
+    Load(label);
+    int white = 0;
+    int navy = 0;
+    for (int x = 0; x < 120; ++x) {
+      for (int y = 0; y < 30; ++y) {
+        const COLORREF pixel = PixelAt(x, y);
+        // Smoothed edges blend with the grey: lighter grey is the white
+        // shadow, darker red and green the navy text.
+        const int r = GetRValue(pixel);
+        white += r > 160 && r == GetGValue(pixel) && r == GetBValue(pixel);
+        navy += r < 64 && GetBValue(pixel) >= 100;
+      }
+    }
+    EXPECT_GT(navy, 0) << raised;
+    EXPECT_EQ(white > 0, raised) << raised;
+    DestroyForm("W");
+  }
+}
+
 }  // namespace
 }  // namespace kestara

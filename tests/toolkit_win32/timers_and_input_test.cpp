@@ -6,6 +6,8 @@
 
 #include "effects/delay.h"
 #include "tests/support/form_builders.h"
+#include "tests/toolkit_win32/drag_watch_fixture.h"
+#include "tests/toolkit_win32/input_fixture.h"
 #include "toolkit/toolkit.h"
 
 namespace kestara {
@@ -33,6 +35,9 @@ void TickThriceThenClose() {
 }
 
 void CountMove() { ++g_moves; }
+
+int g_clicks = 0;
+void CountClick() { ++g_clicks; }
 
 FormDef TimerForm(int period) {
   FormDef def = MakeForm("W");
@@ -120,6 +125,45 @@ TEST_F(Win32Timers, MouseMovesReachTheFormsHandler) {
   SendMessageW(Window(), WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
   SendMessageW(Window(), WM_NCMOUSEMOVE, HTCAPTION, 0);
   EXPECT_EQ(g_moves, 2);
+}
+
+// Also the pointer moving over a control counts, as it moves over the window.
+TEST_F(Win32Timers, MovesOverControlsReachTheFormsHandler) {
+  FormDef def = TimerForm(0);
+  def.controls.push_back(MakeControl("Edit", Kind::EditBox, 0, 0, 200, 120));
+  LoadForm(def);
+  test::BringForward(Window());
+  HWND edit = test::Native(Control{"W", "Edit"});
+  test::MovePointer(edit, 20, 20);
+  g_moves = 0;
+  test::MovePointer(edit, 60, 40);
+  EXPECT_GT(g_moves, 0);
+}
+
+// A press on a label without a click handler drags its window, also where
+// the label lies over an edit box; a label with one is clicked instead.
+TEST_F(Win32Timers, LabelsWithoutAClickHandlerDragTheirWindow) {
+  FormDef def = TimerForm(0);
+  def.controls.push_back(MakeControl("Plain", Kind::Label, 0, 0, 50, 20));
+  def.controls.push_back(MakeControl("Clicked", Kind::Label, 60, 0, 50, 20));
+  def.controls.back().onClick = CountClick;
+  def.controls.push_back(MakeControl("Edit", Kind::EditBox, 0, 0, 200, 100));
+  LoadForm(def);
+  test::BringForward(Window());
+  const test::DragWatch watch(Window());
+  struct Case {
+    const char* label;
+    int drags, clicks;
+  } cases[] = {{"Plain", 1, 0}, {"Clicked", 1, 1}};
+  for (const Case& c : cases) {
+    test::MovePointer(test::Native(Control{"W", c.label}), 10, 10);
+    g_clicks = 0;
+    test::LeftDown();
+    test::LeftUp();
+    EXPECT_EQ(watch.Drags(), c.drags) << c.label;  // all so far
+    EXPECT_EQ(g_clicks, c.clicks) << c.label;
+  }
+  EXPECT_NE(GetFocus(), test::Native(Control{"W", "Edit"}));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "toolkit/win32/label_window.h"
+#include "toolkit/win32/picture_box.h"
+#include "toolkit/win32/picture_button.h"
 #include "translate/code_page.h"
 
 namespace kestara::win32 {
@@ -22,10 +24,17 @@ bool NativeKindOf(const ControlDef& def, NativeKind* kind) {
     case Kind::Label: *kind = {kLabelClass, 0, 0}; return RegisterLabelClass();
     case Kind::ComboBox: *kind = {L"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL, 0}; return true;
     case Kind::EditBox:
-      *kind = {L"EDIT", ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL, WS_EX_CLIENTEDGE};
+      // Lines wrap at the box's width; no scroll bars.
+      *kind = {L"EDIT", ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN,
+               static_cast<DWORD>(def.border ? WS_EX_CLIENTEDGE : 0)};
       return true;
-    default: return false;
+    case Kind::PictureBox: *kind = {kPictureBoxClass, 0, 0}; return RegisterPictureBoxClass();
+    case Kind::PictureButton: *kind = {kPictureButtonClass, 0, 0}; return RegisterPictureButtonClass();
+    case Kind::HyperlinkBox: *kind = {L"STATIC", SS_LEFT | SS_NOPREFIX, 0}; return true;
+    case Kind::FileDialog:
+    case Kind::Timer: return false;
   }
+  return false;
 }
 
 // The window's height is that of its list dropped down; the closed box
@@ -53,10 +62,12 @@ void FillComboBox(HWND combo, const ControlDef& def) {
 
 }  // namespace
 
-HWND CreateControlWindow(const ControlDef& def, HWND parent, UINT_PTR id) {
+HWND CreateControlWindow(const ControlDef& def, HWND parent, UINT_PTR id, HFONT font) {
   NativeKind kind{};
   if (!NativeKindOf(def, &kind)) return nullptr;
-  DWORD style = WS_CHILD | kind.style;
+  // Siblings clip each other, so that a lower control never paints over
+  // a higher one.
+  DWORD style = WS_CHILD | WS_CLIPSIBLINGS | kind.style;
   if (def.visible) style |= WS_VISIBLE;
   if (def.tabStop) style |= WS_TABSTOP;
   const std::u16string text = LocalToWide(def.text);
@@ -65,7 +76,7 @@ HWND CreateControlWindow(const ControlDef& def, HWND parent, UINT_PTR id) {
                       def.width, def.kind == Kind::ComboBox ? def.height + kComboListHeight : def.height, parent,
                       reinterpret_cast<HMENU>(id), GetModuleHandleW(nullptr), nullptr);
   if (!window) return nullptr;
-  SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+  SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   if (def.kind == Kind::ComboBox) FillComboBox(window, def);
   return window;
 }

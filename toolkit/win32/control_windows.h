@@ -1,5 +1,6 @@
-// The native child windows of the controls that have one so far: labels,
-// buttons, edit boxes and combo boxes.
+// The native child windows of the controls: labels, picture boxes and
+// picture buttons of the toolkit's own classes, and the system's buttons,
+// edit boxes, combo boxes and (static) hyperlink boxes.
 #pragma once
 
 #include "toolkit/win32/windows_api.h"
@@ -9,7 +10,7 @@
 namespace kestara::win32 {
 
 // The control's window in the form's window, with the id its notifications
-// carry; null for kinds without a window of their own (yet).
-HWND CreateControlWindow(const ControlDef& def, HWND parent, UINT_PTR id);
+// carry and the font it shows its text in; null for timers and file dialogs.
+HWND CreateControlWindow(const ControlDef& def, HWND parent, UINT_PTR id, HFONT font);
 
 }  // namespace kestara::win32

@@ -41,6 +41,12 @@ FormRecord* FindFormOfWindow(HWND window) {
   return nullptr;
 }
 
+ControlRecord* FindControlOfWindow(HWND child, Kind kind) {
+  FormRecord* form = FindFormOfWindow(GetParent(child));
+  ControlRecord* control = form ? form->FindById(static_cast<UINT_PTR>(GetDlgCtrlID(child))) : nullptr;
+  return control && control->kind == kind && control->window == child ? control : nullptr;
+}
+
 FormRecord& AddForm(std::unique_ptr<FormRecord> form) {
   Forms().push_back(std::move(form));
   return *Forms().back();
@@ -56,5 +62,11 @@ std::unique_ptr<FormRecord> RemoveForm(const std::string& name) {
 }
 
 bool AnyFormLoaded() { return !Forms().empty(); }
+
+FormRecord* FindModalForm() {
+  auto& forms = Forms();
+  auto it = std::find_if(forms.rbegin(), forms.rend(), [](const auto& f) { return f->modal; });
+  return it == forms.rend() ? nullptr : it->get();
+}
 
 }  // namespace kestara::win32

@@ -2,22 +2,12 @@
 
 #include "toolkit/toolkit.h"
 #include "toolkit/win32/form_registry.h"
+#include "toolkit/win32/gdi_objects.h"
+#include "toolkit/win32/form_keys.h"
 #include "toolkit/win32/handler_calls.h"
 
 namespace kestara::win32 {
 namespace {
-
-struct MemoryDc {
-  HDC dc;
-  HGDIOBJ old;
-  MemoryDc(HDC compatible, HGDIOBJ bitmap) : dc(CreateCompatibleDC(compatible)), old(SelectObject(dc, bitmap)) {}
-  ~MemoryDc() {
-    SelectObject(dc, old);
-    DeleteDC(dc);
-  }
-  MemoryDc(const MemoryDc&) = delete;
-  MemoryDc& operator=(const MemoryDc&) = delete;
-};
 
 void PaintBackground(HWND window, HDC dc) {
   RECT area{};
@@ -60,14 +50,35 @@ LRESULT HitTest(HWND window, WPARAM wParam, LPARAM lParam) {
   return hit == HTCLIENT && form && form->def.dragAnywhere ? HTCAPTION : hit;
 }
 
-// Esc pressed in a window or any of its controls closes the window.
-bool EscapeCloses(const MSG& message) {
-  if (message.message != WM_KEYDOWN || message.wParam != VK_ESCAPE) return false;
-  if (GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
-  const FormRecord* form = FindFormOfWindow(GetAncestor(message.hwnd, GA_ROOT));
-  if (!form || !form->def.escCloses) return false;
-  DestroyForm(form->def.name);
-  return true;
+// Once, when the window is first activated; posted, so that the handler
+// runs from the event loop and not inside whatever activated the window.
+constexpr UINT kFirstActivated = WM_APP + 1;
+
+void NoteActivation(HWND window, WPARAM wParam) {
+  FormRecord* form = FindFormOfWindow(window);
+  if (!form || form->activated || LOWORD(wParam) == WA_INACTIVE) return;
+  form->activated = true;
+  PostMessageW(window, kFirstActivated, 0, 0);
+}
+
+void RaiseFirstActivated(HWND window) {
+  if (const FormRecord* form = FindFormOfWindow(window)) CallHandler(form->def.onFirstActivated);
+}
+
+// Edit boxes and hyperlink boxes in their colours; the default colour is
+// white in edit boxes, as text boxes are, and the button face elsewhere.
+LRESULT ControlColours(HWND window, HDC dc, HWND control) {
+  FormRecord* form = FindFormOfWindow(window);
+  ControlRecord* record = form ? form->FindById(static_cast<UINT_PTR>(GetDlgCtrlID(control))) : nullptr;
+  if (!record || (record->kind != Kind::EditBox && record->kind != Kind::HyperlinkBox))
+    return DefWindowProcW(window, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control));
+  const bool enabled = IsWindowEnabled(control) != FALSE;
+  SetTextColor(dc, enabled ? ColourOf(record->textColour) : GetSysColor(COLOR_GRAYTEXT));
+  const COLORREF standIn = record->kind == Kind::EditBox ? RGB(255, 255, 255) : GetSysColor(COLOR_BTNFACE);
+  const COLORREF back = record->backColour == kDefaultColour ? standIn : ColourOf(record->backColour);
+  SetBkColor(dc, back);
+  SetDCBrushColor(dc, back);
+  return reinterpret_cast<LRESULT>(GetStockObject(DC_BRUSH));
 }
 
 LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -80,6 +91,12 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     case WM_MOUSEMOVE:
     case WM_NCMOUSEMOVE: RaiseMouseMove(window); break;
     case WM_ERASEBKGND: PaintBackground(window, reinterpret_cast<HDC>(wParam)); return 1;
+    case WM_PRINTCLIENT: PaintBackground(window, reinterpret_cast<HDC>(wParam)); return 0;
+    case WM_ACTIVATE: NoteActivation(window, wParam); break;
+    case kFirstActivated: RaiseFirstActivated(window); return 0;
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+      return ControlColours(window, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_CLOSE:
       if (const FormRecord* form = FindFormOfWindow(window)) {
         DestroyForm(form->def.name);
@@ -98,7 +115,13 @@ bool RegisterFormClass() {
 }
 
 void Dispatch(const MSG& message) {
-  if (message.hwnd && EscapeCloses(message)) return;
+  if (AnswerFormKey(message)) return;
+  // Moves over the controls count as moves over their window.
+  if (message.message == WM_MOUSEMOVE && message.hwnd) {
+    HWND root = GetAncestor(message.hwnd, GA_ROOT);
+    if (root != message.hwnd) RaiseMouseMove(root);
+    if (!IsWindow(message.hwnd)) return;
+  }
   TranslateMessage(&message);
   DispatchMessageW(&message);
 }

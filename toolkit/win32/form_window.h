@@ -1,5 +1,6 @@
 // The window class of every form: a borderless window that paints its
-// background picture tiled from the top-left corner.
+// background picture tiled from the top-left corner, raises its first
+// activation once, and gives edit and hyperlink boxes their colours.
 #pragma once
 
 #include "toolkit/win32/windows_api.h"
@@ -11,7 +12,9 @@ constexpr wchar_t kFormClass[] = L"KestaraForm";
 // Registers the class once; false when that failed.
 bool RegisterFormClass();
 
-// Dispatches a message taken from the queue; Esc closes its window first.
+// Dispatches a message taken from the queue: the window's keys (Esc, Enter,
+// Tab) are answered first, and the pointer moving over a control counts as
+// moving over its window.
 void Dispatch(const MSG& message);
 
 // Asks a waiting event loop to look at the forms again.

@@ -1,73 +1,89 @@
 #include "toolkit/win32/label_window.h"
 
+#include <cmath>
 #include <string>
 
 #include "toolkit/win32/form_registry.h"
+#include "toolkit/win32/gdi_objects.h"
 #include "toolkit/win32/handler_calls.h"
+#include "toolkit/win32/window_drag.h"
 #include "translate/code_page.h"
 
 namespace kestara::win32 {
 namespace {
 
-// Looked up at every message: a handler may have destroyed the form.
-ControlRecord* LabelOf(HWND label) {
-  FormRecord* form = FindFormOfWindow(GetParent(label));
-  ControlRecord* control = form ? form->FindById(static_cast<UINT_PTR>(GetDlgCtrlID(label))) : nullptr;
-  return control && control->kind == Kind::Label ? control : nullptr;
-}
+ControlRecord* LabelOf(HWND label) { return FindControlOfWindow(label, Kind::Label); }
 
 COLORREF Colour(std::uint32_t value) {
-  return value == kDefaultColour ? GetSysColor(COLOR_BTNFACE) : static_cast<COLORREF>(value & 0xFFFFFF);
+  return value == kDefaultColour ? GetSysColor(COLOR_BTNFACE) : ColourOf(value);
 }
 
-struct Brush {
-  HBRUSH brush;
-  explicit Brush(COLORREF colour) : brush(CreateSolidBrush(colour)) {}
-  ~Brush() { DeleteObject(brush); }
-  Brush(const Brush&) = delete;
-  Brush& operator=(const Brush&) = delete;
-};
+int Blend(int from, int to, double t) { return static_cast<int>(std::lround(from * (1.0 - t) + to * t)); }
 
+COLORREF Mix(COLORREF a, COLORREF b, double t) {
+  return RGB(Blend(GetRValue(a), GetRValue(b), t), Blend(GetGValue(a), GetGValue(b), t),
+             Blend(GetBValue(a), GetBValue(b), t));
+}
+
+void PaintGradient(const ControlRecord& label, HDC dc, const RECT& area) {
+  for (int x = 0; x < area.right; ++x) {
+    const RECT column{x, 0, x + 1, area.bottom};
+    const GdiObject brush(CreateSolidBrush(GradientColour(label.gradientColours, x, area.right)));
+    FillRect(dc, &column, static_cast<HBRUSH>(brush.handle));
+  }
+}
+
+// The picture if there is one, else the gradient if there is one; the
+// colour fills whatever they leave.
 void PaintBackground(const ControlRecord& label, HDC dc, const RECT& area) {
-  const Brush back(Colour(label.backColour));
-  FillRect(dc, &area, back.brush);
-  if (label.picture.empty()) return;
-  HDC source = CreateCompatibleDC(dc);
-  HGDIOBJ old = SelectObject(source, label.picture.bitmap());
-  for (int y = 0; y < area.bottom; y += label.picture.height())
-    for (int x = 0; x < area.right; x += label.picture.width())
-      BitBlt(dc, x, y, label.picture.width(), label.picture.height(), source, 0, 0, SRCCOPY);
-  SelectObject(source, old);
-  DeleteDC(source);
+  const GdiObject back(CreateSolidBrush(Colour(label.backColour)));
+  FillRect(dc, &area, static_cast<HBRUSH>(back.handle));
+  if (!label.picture.empty()) {
+    const MemoryDc source(dc, label.picture.bitmap());
+    for (int y = 0; y < area.bottom; y += label.picture.height())
+      for (int x = 0; x < area.right; x += label.picture.width())
+        BitBlt(dc, x, y, label.picture.width(), label.picture.height(), source.dc, 0, 0, SRCCOPY);
+  } else if (label.gradient) {
+    PaintGradient(label, dc, area);
+  }
 }
 
 UINT TextFlags(const ControlRecord& label) {
-  UINT flags = label.alignment == 1 ? DT_CENTER : label.alignment == 2 ? DT_RIGHT : DT_LEFT;
+  UINT flags = DT_NOPREFIX | (label.alignment == 1 ? DT_CENTER : label.alignment == 2 ? DT_RIGHT : DT_LEFT);
   if (label.wordWrap) return flags | DT_TOP | DT_WORDBREAK;
   flags |= DT_SINGLELINE;
   return flags | (label.verticalAlignment == 0 ? DT_TOP : label.verticalAlignment == 2 ? DT_BOTTOM : DT_VCENTER);
 }
 
-void Paint(HWND window) {
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(window, &paint);
-  if (const ControlRecord* label = LabelOf(window)) {
-    RECT area{};
-    GetClientRect(window, &area);
-    PaintBackground(*label, dc, area);
-    if (label->border) {
-      FrameRect(dc, &area, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-      InflateRect(&area, -1, -1);
-    }
-    std::u16string text = LocalToWide(label->text);
-    if (!label->wordWrap) std::erase(text, u'\r');
-    HGDIOBJ oldFont = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, Colour(label->textColour));
-    DrawTextW(dc, reinterpret_cast<LPCWSTR>(text.c_str()), static_cast<int>(text.size()), &area, TextFlags(*label));
-    SelectObject(dc, oldFont);
+// Raised text is drawn in white one pixel right and down first.
+void PaintText(const ControlRecord& label, HDC dc, RECT area) {
+  std::u16string text = LocalToWide(label.text);
+  if (!label.wordWrap) std::erase(text, u'\r');
+  const SelectedObject font(dc, label.font.handle());
+  SetBkMode(dc, TRANSPARENT);
+  const auto draw = [&](COLORREF colour, RECT at) {
+    SetTextColor(dc, colour);
+    DrawTextW(dc, reinterpret_cast<LPCWSTR>(text.c_str()), static_cast<int>(text.size()), &at, TextFlags(label));
+  };
+  if (label.raised) {
+    RECT shifted = area;
+    OffsetRect(&shifted, 1, 1);
+    draw(RGB(255, 255, 255), shifted);
   }
-  EndPaint(window, &paint);
+  draw(ColourOf(label.textColour), area);
+}
+
+void Paint(HWND window, HDC dc) {
+  const ControlRecord* label = LabelOf(window);
+  if (!label) return;
+  RECT area{};
+  GetClientRect(window, &area);
+  PaintBackground(*label, dc, area);
+  if (label->border) {
+    FrameRect(dc, &area, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    InflateRect(&area, -1, -1);
+  }
+  PaintText(*label, dc, area);
 }
 
 // A click is a press and a release on the label.
@@ -85,9 +101,18 @@ void Release(HWND window, LPARAM lParam) {
 LRESULT CALLBACK LabelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_ERASEBKGND: return 1;
-    case WM_PAINT: Paint(window); return 0;
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      HDC dc = BeginPaint(window, &paint);
+      Paint(window, dc);
+      EndPaint(window, &paint);
+      return 0;
+    }
+    case WM_PRINTCLIENT: Paint(window, reinterpret_cast<HDC>(wParam)); return 0;
     case WM_LBUTTONDOWN:
-      if (ControlRecord* label = LabelOf(window)) {
+      if (DragsItsWindow(window, LabelOf(window))) {
+        StartWindowDrag(window, lParam);
+      } else if (ControlRecord* label = LabelOf(window)) {
         label->pressed = true;
         SetCapture(window);
       }
@@ -98,6 +123,14 @@ LRESULT CALLBACK LabelProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 }
 
 }  // namespace
+
+COLORREF GradientColour(const std::array<std::uint32_t, 3>& colours, int x, int width) {
+  if (width <= 1) return ColourOf(colours[0]);
+  // Two equal segments, so that the last column is exactly the third colour.
+  const double half = (width - 1) / 2.0;
+  if (x <= half) return Mix(ColourOf(colours[0]), ColourOf(colours[1]), half > 0 ? x / half : 0.0);
+  return Mix(ColourOf(colours[1]), ColourOf(colours[2]), (x - half) / half);
+}
 
 bool RegisterLabelClass() {
   static const bool registered = RegisterWindowClass(kLabelClass, LabelProc);

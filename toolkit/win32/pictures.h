@@ -1,8 +1,10 @@
 // Pictures decoded from image-file bytes (BMP, GIF, JPEG, ICO) into GDI
-// bitmaps the program owns.
+// bitmaps the program owns, and the frames of animated pictures.
 #pragma once
 
 #include "toolkit/win32/windows_api.h"
+
+#include <vector>
 
 #include "toolkit/toolkit.h"
 
@@ -13,6 +15,8 @@ class Picture {
   Picture() = default;
   // An empty picture when the bytes are no picture.
   static Picture FromBytes(const Bytes& bytes);
+  // Takes over a bitmap.
+  static Picture Adopt(HBITMAP bitmap) { return Picture(bitmap); }
   ~Picture();
   Picture(Picture&& other) noexcept;
   Picture& operator=(Picture&& other) noexcept;
@@ -30,5 +34,16 @@ class Picture {
   int width_ = 0;
   int height_ = 0;
 };
+
+// One picture of an animation, as shown (earlier frames composed under it),
+// in 32 bits with premultiplied alpha, drawn by AlphaBlend.
+struct Frame {
+  Picture image;
+  int delay = 0;  // milliseconds until the next frame
+};
+
+// Every frame of the picture in the bytes: one for a still picture, none
+// when the bytes are no picture.
+std::vector<Frame> DecodeFrames(const Bytes& bytes);
 
 }  // namespace kestara::win32

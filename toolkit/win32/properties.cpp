@@ -1,34 +1,35 @@
-// Properties of the windows, timers, labels, buttons, edit boxes and combo
-// boxes. The other controls come with the next stages; until then their
-// properties read as 0 or empty and writes do nothing.
+// Properties of windows and controls by name. A property a kind lacks
+// reads 0 or empty and ignores writes.
 #include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <string>
 
 #include "toolkit/toolkit.h"
+#include "toolkit/win32/accessible_names.h"
 #include "toolkit/win32/file_dialog_properties.h"
 #include "toolkit/win32/form_registry.h"
+#include "toolkit/win32/window_properties.h"
 #include "translate/code_page.h"
 
 namespace kestara {
 namespace {
 
-// The form's window, or the control's own window.
-HWND WindowOf(const Control& control) {
-  win32::FormRecord* form = win32::FindForm(control.form);
-  if (!form) return nullptr;
-  if (control.name.empty()) return form->window;
-  const win32::ControlRecord* record = form->FindControl(control.name);
-  return record ? record->window : nullptr;
+using win32::ControlRecord;
+using win32::FormRecord;
+
+int ToInt(std::int64_t number) { return static_cast<int>(std::clamp<std::int64_t>(number, INT_MIN, INT_MAX)); }
+
+bool HasFont(Kind kind) {
+  return kind == Kind::Label || kind == Kind::EditBox || kind == Kind::Button || kind == Kind::ComboBox ||
+         kind == Kind::HyperlinkBox;
 }
 
-// A window on the screen; a control in its form's client area.
+// A control in its form's client area.
 RECT Frame(HWND window) {
   RECT r{};
   GetWindowRect(window, &r);
-  if (GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD)
-    MapWindowPoints(HWND_DESKTOP, GetParent(window), reinterpret_cast<POINT*>(&r), 2);
+  MapWindowPoints(HWND_DESKTOP, GetParent(window), reinterpret_cast<POINT*>(&r), 2);
   return r;
 }
 
@@ -39,119 +40,84 @@ std::string Caption(HWND window) {
   return WideToLocal(text);
 }
 
-void Place(HWND window, int left, int top, int width, int height) {
-  SetWindowPos(window, nullptr, left, top, std::max(width, 0), std::max(height, 0), SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-win32::ControlRecord* TimerOf(const Control& control, win32::FormRecord** form) {
-  *form = win32::FindForm(control.form);
-  win32::ControlRecord* record = *form ? (*form)->FindControl(control.name) : nullptr;
-  return record && record->kind == Kind::Timer ? record : nullptr;
-}
-
-// Writing the period a timer runs with already does not restart its count.
-void SetPeriod(const Control& control, const Value& value) {
-  win32::FormRecord* form = nullptr;
-  win32::ControlRecord* timer = TimerOf(control, &form);
-  if (!timer) return;
-  const int period = static_cast<int>(std::clamp<std::int64_t>(value.Number(), 0, INT_MAX));
-  if (period == timer->period) return;
-  timer->period = period;
-  if (period == 0) {
-    KillTimer(form->window, timer->timerId);
-  } else {
-    SetTimer(form->window, timer->timerId, static_cast<UINT>(period), nullptr);
-  }
-}
-
-win32::ControlRecord* LabelOf(const Control& control) {
-  win32::FormRecord* form = win32::FindForm(control.form);
-  win32::ControlRecord* record = form ? form->FindControl(control.name) : nullptr;
-  return record && record->kind == Kind::Label && record->window ? record : nullptr;
-}
-
-// What a label paints: false for other properties.
-bool GetLabelProp(const win32::ControlRecord& label, Prop property, Value* value) {
-  switch (property) {
-    case Prop::Text: *value = Value(label.text); return true;
-    case Prop::TextColor: *value = Value(static_cast<std::int64_t>(label.textColour)); return true;
-    case Prop::HorizontalAlignment: *value = Value(label.alignment); return true;
-    case Prop::WordWrap: *value = Value(label.wordWrap); return true;
-    default: return false;
-  }
-}
-
-bool SetLabelProp(win32::ControlRecord& label, Prop property, const Value& value) {
-  switch (property) {
-    case Prop::Text: label.text = value.Text(); break;
-    case Prop::TextColor: label.textColour = static_cast<std::uint32_t>(value.Number()); break;
-    case Prop::BackgroundPicture: label.picture = win32::Picture::FromBytes(value.Text()); break;
-    case Prop::HorizontalAlignment:
-      if (value.Number() < 0 || value.Number() > 2) return true;
-      label.alignment = static_cast<int>(value.Number());
-      break;
-    case Prop::WordWrap: label.wordWrap = value.Flag(); break;
-    default: return false;
-  }
-  InvalidateRect(label.window, nullptr, TRUE);
-  return true;
-}
-
-win32::ControlRecord* ComboOf(const Control& control) {
-  win32::FormRecord* form = win32::FindForm(control.form);
-  win32::ControlRecord* record = form ? form->FindControl(control.name) : nullptr;
-  return record && record->kind == Kind::ComboBox && record->window ? record : nullptr;
-}
-
-int Selection(const win32::ControlRecord& combo) {
+int Selection(const ControlRecord& combo) {
   const LRESULT index = SendMessageW(combo.window, CB_GETCURSEL, 0, 0);
   return index >= 0 && static_cast<size_t>(index) < combo.items.size() ? static_cast<int>(index) : -1;
 }
 
-bool GetComboProp(const win32::ControlRecord& combo, Prop property, Value* value) {
-  const int selected = Selection(combo);
-  switch (property) {
-    case Prop::CurrentSelection: *value = Value(selected); return true;
-    case Prop::Text:
-      *value = Value(selected >= 0 ? combo.items[static_cast<size_t>(selected)] : std::string());
-      return true;
-    default: return false;
+std::string TextOf(const ControlRecord& control) {
+  switch (control.kind) {
+    case Kind::Label: return control.text;
+    case Kind::ComboBox: {
+      const int selected = Selection(control);
+      return selected >= 0 ? control.items[static_cast<size_t>(selected)] : std::string();
+    }
+    case Kind::EditBox:
+    case Kind::Button:
+    case Kind::HyperlinkBox: return Caption(control.window);
+    default: return std::string();  // the window text is the name for screen readers
   }
 }
 
-// The text selects the item that is exactly that text, if there is one.
-bool SetComboProp(const win32::ControlRecord& combo, Prop property, const Value& value) {
-  const std::int64_t count = static_cast<std::int64_t>(combo.items.size());
-  switch (property) {
-    case Prop::CurrentSelection:
-      if (value.Number() >= -1 && value.Number() < count)
-        SendMessageW(combo.window, CB_SETCURSEL, static_cast<WPARAM>(value.Number()), 0);
-      return true;
-    case Prop::Text:
-      for (std::int64_t i = 0; i < count; ++i)
-        if (combo.items[static_cast<size_t>(i)] == value.Text())
-          SendMessageW(combo.window, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
-      return true;
-    default: return false;
+// The text selects the combo box's item that is exactly that text, if there is one.
+void SetText(const FormRecord& form, ControlRecord& control, const std::string& text) {
+  switch (control.kind) {
+    case Kind::Label:
+      control.text = text;
+      InvalidateRect(control.window, nullptr, FALSE);
+      win32::NameControl(form, control);
+      win32::AnnounceIfShown(form, control);
+      break;
+    case Kind::ComboBox:
+      for (size_t i = 0; i < control.items.size(); ++i)
+        if (control.items[i] == text) SendMessageW(control.window, CB_SETCURSEL, i, 0);
+      break;
+    case Kind::EditBox:
+    case Kind::Button:
+    case Kind::HyperlinkBox: {
+      const std::u16string wide = LocalToWide(text);
+      SetWindowTextW(control.window, reinterpret_cast<LPCWSTR>(wide.c_str()));
+      break;
+    }
+    default: break;
   }
 }
 
-}  // namespace
+Value FontProp(const ControlRecord& control, int member) {
+  if (member == kFontSize) return control.font.Points();
+  if (member == kFontName) return Value(control.font.Face());
+  return Value();
+}
 
-Value GetProp(const Control& control, Prop property, int /*member*/) {
-  if (property == Prop::TimerPeriod) {
-    win32::FormRecord* form = nullptr;
-    const win32::ControlRecord* timer = TimerOf(control, &form);
-    return timer ? Value(timer->period) : Value();
+void SetFontProp(ControlRecord& control, int member, const Value& value) {
+  if (member == kFontSize) {
+    control.font = control.font.WithPoints(ToInt(value.Number()));
+  } else if (member == kFontName) {
+    control.font = control.font.WithFace(value.Text());
+  } else {
+    return;
   }
-  Value labelValue;
-  if (win32::GetFileDialogProp(control, property, &labelValue)) return labelValue;
-  if (const win32::ControlRecord* label = LabelOf(control); label && GetLabelProp(*label, property, &labelValue))
-    return labelValue;
-  if (const win32::ControlRecord* combo = ComboOf(control); combo && GetComboProp(*combo, property, &labelValue))
-    return labelValue;
-  HWND window = WindowOf(control);
-  if (!window) return Value();
+  SendMessageW(control.window, WM_SETFONT, reinterpret_cast<WPARAM>(control.font.handle()), TRUE);
+  InvalidateRect(control.window, nullptr, TRUE);
+}
+
+// A control that loses the focus by going away hands it to its window,
+// so that the keyboard keeps working.
+void GiveUpFocus(HWND window) {
+  if (GetFocus() == window) SetFocus(GetParent(window));
+}
+
+Value NonVisualProp(const ControlRecord& control, Prop property) {
+  switch (property) {
+    case Prop::TimerPeriod: return control.kind == Kind::Timer ? Value(control.period) : Value();
+    case Prop::LinkTarget: return control.kind == Kind::HyperlinkBox ? Value(control.linkTarget) : Value();
+    default: return Value();
+  }
+}
+
+Value ControlProp(const ControlRecord& control, Prop property, int member) {
+  HWND window = control.window;
+  if (!window) return NonVisualProp(control, property);
   const RECT r = Frame(window);
   switch (property) {
     case Prop::Left: return static_cast<int>(r.left);
@@ -160,23 +126,51 @@ Value GetProp(const Control& control, Prop property, int /*member*/) {
     case Prop::Height: return static_cast<int>(r.bottom - r.top);
     case Prop::Visible: return (GetWindowLongPtrW(window, GWL_STYLE) & WS_VISIBLE) != 0;
     case Prop::Disabled: return IsWindowEnabled(window) == FALSE;
-    case Prop::Text: return Value(Caption(window));
-    default: return Value();
+    case Prop::Text: return Value(TextOf(control));
+    case Prop::Font: return HasFont(control.kind) ? FontProp(control, member) : Value();
+    case Prop::TextColor: return HasFont(control.kind) ? Value(static_cast<std::int64_t>(control.textColour)) : Value();
+    case Prop::CurrentSelection: return control.kind == Kind::ComboBox ? Value(Selection(control)) : Value();
+    case Prop::HorizontalAlignment: return control.kind == Kind::Label ? Value(control.alignment) : Value();
+    case Prop::WordWrap: return control.kind == Kind::Label ? Value(control.wordWrap) : Value();
+    default: return NonVisualProp(control, property);
   }
 }
 
-void SetProp(const Control& control, Prop property, int /*member*/, const Value& value) {
-  if (property == Prop::TimerPeriod) {
-    SetPeriod(control, value);
+// Writing the period a timer runs with already does not restart its count.
+void SetPeriod(const FormRecord& form, ControlRecord& timer, const Value& value) {
+  if (timer.kind != Kind::Timer) return;
+  const int period = static_cast<int>(std::clamp<std::int64_t>(value.Number(), 0, INT_MAX));
+  if (period == timer.period) return;
+  timer.period = period;
+  if (period == 0) {
+    KillTimer(form.window, timer.timerId);
+  } else {
+    SetTimer(form.window, timer.timerId, static_cast<UINT>(period), nullptr);
+  }
+}
+
+void SetNonVisualProp(const FormRecord& form, ControlRecord& control, Prop property, const Value& value) {
+  switch (property) {
+    case Prop::TimerPeriod: SetPeriod(form, control, value); break;
+    case Prop::LinkTarget:
+      if (control.kind == Kind::HyperlinkBox) control.linkTarget = value.Text();
+      break;
+    default: break;
+  }
+}
+
+void Place(HWND window, int left, int top, int width, int height) {
+  SetWindowPos(window, nullptr, left, top, std::max(width, 0), std::max(height, 0), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void SetControlProp(const FormRecord& form, ControlRecord& control, Prop property, int member, const Value& value) {
+  HWND window = control.window;
+  if (!window) {
+    SetNonVisualProp(form, control, property, value);
     return;
   }
-  if (win32::SetFileDialogProp(control, property, value)) return;
-  if (win32::ControlRecord* label = LabelOf(control); label && SetLabelProp(*label, property, value)) return;
-  if (const win32::ControlRecord* combo = ComboOf(control); combo && SetComboProp(*combo, property, value)) return;
-  HWND window = WindowOf(control);
-  if (!window) return;
   const RECT r = Frame(window);
-  const int number = static_cast<int>(value.Number());
+  const int number = ToInt(value.Number());
   const int width = r.right - r.left;
   const int height = r.bottom - r.top;
   switch (property) {
@@ -184,15 +178,69 @@ void SetProp(const Control& control, Prop property, int /*member*/, const Value&
     case Prop::Top: Place(window, r.left, number, width, height); break;
     case Prop::Width: Place(window, r.left, r.top, number, height); break;
     case Prop::Height: Place(window, r.left, r.top, width, number); break;
-    case Prop::Visible: ShowWindow(window, value.Flag() ? SW_SHOWNA : SW_HIDE); break;
-    case Prop::Disabled: EnableWindow(window, !value.Flag()); break;
-    case Prop::Text: {
-      const std::u16string text = LocalToWide(value.Text());
-      SetWindowTextW(window, reinterpret_cast<LPCWSTR>(text.c_str()));
+    case Prop::Visible:
+      if (!value.Flag()) GiveUpFocus(window);
+      if (value.Flag() == ((GetWindowLongPtrW(window, GWL_STYLE) & WS_VISIBLE) != 0)) break;
+      ShowWindow(window, value.Flag() ? SW_SHOWNA : SW_HIDE);
+      win32::AnnounceIfShown(form, control);
       break;
-    }
-    default: break;
+    case Prop::Disabled:
+      if (value.Flag()) GiveUpFocus(window);
+      EnableWindow(window, !value.Flag());
+      break;
+    case Prop::Text: SetText(form, control, value.Text()); break;
+    case Prop::Font:
+      if (HasFont(control.kind)) SetFontProp(control, member, value);
+      break;
+    case Prop::TextColor:
+      if (!HasFont(control.kind)) break;
+      control.textColour = static_cast<std::uint32_t>(value.Number());
+      InvalidateRect(window, nullptr, TRUE);
+      break;
+    case Prop::BackgroundPicture:
+      if (control.kind != Kind::Label) break;
+      control.picture = win32::Picture::FromBytes(value.Text());
+      InvalidateRect(window, nullptr, FALSE);
+      break;
+    case Prop::CurrentSelection:
+      if (control.kind == Kind::ComboBox && value.Number() >= -1 &&
+          value.Number() < static_cast<std::int64_t>(control.items.size()))
+        SendMessageW(window, CB_SETCURSEL, static_cast<WPARAM>(value.Number()), 0);
+      break;
+    case Prop::HorizontalAlignment:
+      if (control.kind != Kind::Label || number < 0 || number > 2) break;
+      control.alignment = number;
+      InvalidateRect(window, nullptr, FALSE);
+      break;
+    case Prop::WordWrap:
+      if (control.kind != Kind::Label) break;
+      control.wordWrap = value.Flag();
+      InvalidateRect(window, nullptr, FALSE);
+      break;
+    default: SetNonVisualProp(form, control, property, value); break;
   }
+}
+
+}  // namespace
+
+Value GetProp(const Control& control, Prop property, int member) {
+  if (Value dialogValue; win32::GetFileDialogProp(control, property, &dialogValue)) return dialogValue;
+  FormRecord* form = win32::FindForm(control.form);
+  if (!form) return Value();
+  if (control.name.empty()) return win32::GetWindowProp(*form, property);
+  const ControlRecord* record = form->FindControl(control.name);
+  return record ? ControlProp(*record, property, member) : Value();
+}
+
+void SetProp(const Control& control, Prop property, int member, const Value& value) {
+  if (win32::SetFileDialogProp(control, property, value)) return;
+  FormRecord* form = win32::FindForm(control.form);
+  if (!form) return;
+  if (control.name.empty()) {
+    win32::SetWindowProp(*form, property, value);
+    return;
+  }
+  if (ControlRecord* record = form->FindControl(control.name)) SetControlProp(*form, *record, property, member, value);
 }
 
 void SetProp(const Control& control, Prop property, const Value& value) { SetProp(control, property, 0, value); }

@@ -1,0 +1,62 @@
+#include "toolkit/win32/accessible_names.h"
+
+#include <cwctype>
+#include <string>
+
+#include "toolkit/win32/form_registry.h"
+#include "translate/code_page.h"
+
+namespace kestara::win32 {
+namespace {
+
+// Labels carry line breaks and padding for the eye; a reader wants words.
+std::u16string Spoken(const std::string& localText) {
+  std::u16string spoken;
+  bool gap = false;
+  for (char16_t c : LocalToWide(localText)) {
+    if (std::iswspace(static_cast<wint_t>(c)) || c == u'\u3000') {
+      gap = !spoken.empty();
+      continue;
+    }
+    if (gap) spoken += u' ';
+    gap = false;
+    spoken += c;
+  }
+  return spoken;
+}
+
+void SetText(HWND window, const std::u16string& text) {
+  if (window) SetWindowTextW(window, reinterpret_cast<LPCWSTR>(text.c_str()));
+}
+
+}  // namespace
+
+void NameWindow(const FormRecord& form) {
+  std::u16string name;
+  for (const ControlRecord& control : form.controls)
+    if (control.kind == Kind::Label && !form.def.titleControl.empty() && control.name == form.def.titleControl)
+      name = Spoken(control.text);
+  if (name.empty()) name = LocalToWide(form.def.accessibleName);
+  if (name.empty()) name = LocalToWide(form.caption);
+  SetText(form.window, name);
+}
+
+void NameControl(const FormRecord& form, const ControlRecord& control) {
+  const ControlDef& def = form.DefOf(control);
+  switch (control.kind) {
+    case Kind::Label:
+      SetText(control.window, def.accessibleName.empty() ? Spoken(control.text) : LocalToWide(def.accessibleName));
+      break;
+    case Kind::PictureBox:
+    case Kind::PictureButton: SetText(control.window, LocalToWide(def.accessibleName)); break;
+    default: break;
+  }
+  if (control.kind == Kind::Label && control.name == form.def.titleControl) NameWindow(form);
+}
+
+void AnnounceIfShown(const FormRecord& form, const ControlRecord& control) {
+  if (form.DefOf(control).announced && IsWindowVisible(control.window))
+    NotifyWinEvent(EVENT_SYSTEM_ALERT, control.window, OBJID_CLIENT, CHILDID_SELF);
+}
+
+}  // namespace kestara::win32
