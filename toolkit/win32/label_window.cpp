@@ -3,10 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "toolkit/win32/control_clicks.h"
 #include "toolkit/win32/form_registry.h"
 #include "toolkit/win32/gdi_objects.h"
-#include "toolkit/win32/handler_calls.h"
-#include "toolkit/win32/window_drag.h"
 #include "translate/code_page.h"
 
 namespace kestara::win32 {
@@ -86,38 +85,13 @@ void Paint(HWND window, HDC dc) {
   PaintText(*label, dc, area);
 }
 
-// A click is a press and a release on the label.
-void Release(HWND window, LPARAM lParam) {
-  ControlRecord* label = LabelOf(window);
-  if (!label || !label->pressed) return;
-  label->pressed = false;
-  ReleaseCapture();
-  RECT area{};
-  GetClientRect(window, &area);
-  const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-  if (PtInRect(&area, at)) CallHandler(label->onClick);
-}
-
 LRESULT CALLBACK LabelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_ERASEBKGND: return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(window, &paint);
-      Paint(window, dc);
-      EndPaint(window, &paint);
-      return 0;
-    }
+    case WM_PAINT: PaintWith(window, Paint); return 0;
     case WM_PRINTCLIENT: Paint(window, reinterpret_cast<HDC>(wParam)); return 0;
-    case WM_LBUTTONDOWN:
-      if (DragsItsWindow(window, LabelOf(window))) {
-        StartWindowDrag(window, lParam);
-      } else if (ControlRecord* label = LabelOf(window)) {
-        label->pressed = true;
-        SetCapture(window);
-      }
-      return 0;
-    case WM_LBUTTONUP: Release(window, lParam); return 0;
+    case WM_LBUTTONDOWN: PressForClick(window, LabelOf(window), lParam); return 0;
+    case WM_LBUTTONUP: ReleaseForClick(window, LabelOf(window), lParam); return 0;
   }
   return DefWindowProcW(window, message, wParam, lParam);
 }

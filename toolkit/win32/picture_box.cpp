@@ -1,9 +1,8 @@
 #include "toolkit/win32/picture_box.h"
 
+#include "toolkit/win32/control_clicks.h"
 #include "toolkit/win32/form_registry.h"
 #include "toolkit/win32/gdi_objects.h"
-#include "toolkit/win32/handler_calls.h"
-#include "toolkit/win32/window_drag.h"
 
 namespace kestara::win32 {
 namespace {
@@ -82,40 +81,16 @@ void Paint(HWND window, HDC dc) {
   BitBlt(dc, 0, 0, area.right, area.bottom, composed.dc, 0, 0, SRCCOPY);
 }
 
-void Release(HWND window, LPARAM lParam) {
-  ControlRecord* box = BoxOf(window);
-  if (!box || !box->pressed) return;
-  box->pressed = false;
-  ReleaseCapture();
-  RECT area{};
-  GetClientRect(window, &area);
-  if (PtInRect(&area, POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))}))
-    CallHandler(box->onClick);
-}
-
 LRESULT CALLBACK PictureBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_ERASEBKGND: return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(window, &paint);
-      Paint(window, dc);
-      EndPaint(window, &paint);
-      return 0;
-    }
+    case WM_PAINT: PaintWith(window, Paint); return 0;
     case WM_TIMER:
       if (wParam == kFrameTimer) NextFrame(window);
       return 0;
     case WM_SHOWWINDOW: PlayPictureBox(window, wParam != 0); break;
-    case WM_LBUTTONDOWN:
-      if (DragsItsWindow(window, BoxOf(window))) {
-        StartWindowDrag(window, lParam);
-      } else if (ControlRecord* box = BoxOf(window)) {
-        box->pressed = true;
-        SetCapture(window);
-      }
-      return 0;
-    case WM_LBUTTONUP: Release(window, lParam); return 0;
+    case WM_LBUTTONDOWN: PressForClick(window, BoxOf(window), lParam); return 0;
+    case WM_LBUTTONUP: ReleaseForClick(window, BoxOf(window), lParam); return 0;
   }
   return DefWindowProcW(window, message, wParam, lParam);
 }

@@ -1,5 +1,6 @@
 #include "toolkit/win32/picture_button.h"
 
+#include "toolkit/win32/control_clicks.h"
 #include "toolkit/win32/form_keys.h"
 #include "toolkit/win32/form_registry.h"
 #include "toolkit/win32/gdi_objects.h"
@@ -108,13 +109,7 @@ void ShowFocus(HWND window, bool shown) {
 LRESULT CALLBACK PictureButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_ERASEBKGND: return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(window, &paint);
-      Paint(window, dc);
-      EndPaint(window, &paint);
-      return 0;
-    }
+    case WM_PAINT: PaintWith(window, Paint); return 0;
     case WM_PRINTCLIENT: Paint(window, reinterpret_cast<HDC>(wParam)); return 0;
     case WM_MOUSEMOVE: Move(window, wParam, lParam); return 0;
     case WM_LBUTTONDOWN: Press(window); return 0;
