@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "toolkit/win32/gdi_objects.h"
+
 namespace kestara::win32 {
 namespace {
 
@@ -13,16 +15,6 @@ struct ScreenDc {
   }
   ScreenDc(const ScreenDc&) = delete;
   ScreenDc& operator=(const ScreenDc&) = delete;
-};
-
-struct MemoryDc {
-  HDC dc;
-  explicit MemoryDc(HDC compatible) : dc(CreateCompatibleDC(compatible)) {}
-  ~MemoryDc() {
-    if (dc) DeleteDC(dc);
-  }
-  MemoryDc(const MemoryDc&) = delete;
-  MemoryDc& operator=(const MemoryDc&) = delete;
 };
 
 struct DibSection {
@@ -38,15 +30,6 @@ struct DibSection {
   }
   DibSection(const DibSection&) = delete;
   DibSection& operator=(const DibSection&) = delete;
-};
-
-struct Selected {
-  HDC dc;
-  HGDIOBJ old;
-  Selected(HDC into, HGDIOBJ object) : dc(into), old(SelectObject(into, object)) {}
-  ~Selected() { SelectObject(dc, old); }
-  Selected(const Selected&) = delete;
-  Selected& operator=(const Selected&) = delete;
 };
 
 }  // namespace
@@ -69,12 +52,12 @@ Bytes ScreenAreaBmp(const RECT& area) {
   info.bmiHeader.biSizeImage = static_cast<DWORD>(pixelBytes);
 
   const ScreenDc screen;
-  const MemoryDc memory(screen.dc);
   const DibSection section(screen.dc, info);
-  if (!screen.dc || !memory.dc || !section.bitmap || !section.bits) return {};
+  if (!screen.dc || !section.bitmap || !section.bits) return {};
   {
-    const Selected selected(memory.dc, section.bitmap);
-    if (!BitBlt(memory.dc, 0, 0, width, height, screen.dc, area.left, area.top, SRCCOPY | CAPTUREBLT)) return {};
+    const MemoryDc memory(screen.dc, section.bitmap);
+    if (!memory.dc || !BitBlt(memory.dc, 0, 0, width, height, screen.dc, area.left, area.top, SRCCOPY | CAPTUREBLT))
+      return {};
   }
   GdiFlush();  // the section's bits are complete only after the flush
 
