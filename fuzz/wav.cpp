@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "fuzz/check.h"
-#include "toolkit/qt/wav_parser.h"
+#include "toolkit/wav_parser.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/toolkit/wav_builder.h"
-#include "toolkit/qt/wav_parser.h"
+#include "toolkit/wav_parser.h"
 
 namespace kestara {
 namespace {

@@ -9,7 +9,7 @@
 #include <QPointer>
 
 #include "toolkit/qt/services_sound.h"
-#include "toolkit/qt/wav_parser.h"
+#include "toolkit/wav_parser.h"
 #include "toolkit/toolkit.h"
 
 namespace kestara {

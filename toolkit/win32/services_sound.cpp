@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "toolkit/qt/wav_parser.h"
+#include "toolkit/wav_parser.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/win32/services_sound.h"
 

@@ -1,4 +1,4 @@
-#include "toolkit/qt/wav_parser.h"
+#include "toolkit/wav_parser.h"
 
 #include <cstdint>
 
