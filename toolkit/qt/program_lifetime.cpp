@@ -85,7 +85,6 @@ void StartToolkit() {
   }
   BeginFontConfigLoad();
   state.application = new Application(argc, argv);
-  BeginSessionBusConnect();
   // Windows without a taskbar button count too: the loaded forms decide.
   QGuiApplication::setQuitOnLastWindowClosed(false);
   InstallChineseQtTranslations();

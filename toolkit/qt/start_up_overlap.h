@@ -1,5 +1,5 @@
-// Start-up work that waits on files or other processes, begun early on
-// threads of its own so that it overlaps the building of the first window.
+// Start-up work that waits on files, begun early on a thread of its own so
+// that it overlaps the start of the application.
 #pragma once
 
 namespace kestara {
@@ -8,11 +8,7 @@ namespace kestara {
 // the first text laid out needs.
 void BeginFontConfigLoad();
 
-// Once the application exists, on X11: the connection to the session bus,
-// which Qt's screen-reader bridge opens when the first window is built.
-void BeginSessionBusConnect();
-
-// Before the first text is laid out, and at the end: both are done.
+// Before the first text is laid out, and at the end: the load is done.
 void AwaitStartUpOverlap();
 
 }  // namespace kestara
