@@ -18,6 +18,7 @@
 #include "toolkit/qt/headless_platform.h"
 #include "toolkit/qt/pictures.h"
 #include "toolkit/qt/services_sound.h"
+#include "toolkit/qt/start_up_overlap.h"
 #include "toolkit/qt/translations.h"
 #include "toolkit/toolkit.h"
 
@@ -60,6 +61,7 @@ void EndToolkit() {
   Lifetime& state = State();
   if (state.ended || state.application == nullptr) return;
   state.ended = true;
+  AwaitStartUpOverlap();
   StopCallingHandlers();
   StopPlaying();
   HandClipboardOver();
@@ -81,6 +83,7 @@ void StartToolkit() {
     argv[argc++] = platformOption;
     argv[argc++] = xcb;
   }
+  BeginFontConfigLoad();
   state.application = new Application(argc, argv);
   // Windows without a taskbar button count too: the loaded forms decide.
   QGuiApplication::setQuitOnLastWindowClosed(false);
