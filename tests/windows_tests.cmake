@@ -1,6 +1,13 @@
 # The Windows build's tests, run under Wine on the test desktop
 # (scripts/test-windows): the Win32 toolkit and the embedded media, and the
-# built program itself.
+# built program itself. The client's tests (test_translate) run on both
+# platforms. Not here, and why:
+#   test_toolkit, test_effects  drive Qt widgets; test_toolkit_win32 has
+#                               their cases for the Win32 toolkit
+#   test_forms, test_app        load the forms through Qt's offscreen
+#                               platform; Program.under_wine and
+#                               Win32ProgramForms load them here
+#   the Linux program scripts   X11, AT-SPI and Wayland desktops
 
 # The client alone links with the platform's toolkit as the provider of
 # its toolkit operations, which it names nowhere.
