@@ -5,22 +5,16 @@
 
 #include "toolkit/win32/windows_api.h"
 
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <string>
 
 #include "effects/delay.h"
+#include "tests/toolkit_win32/media_files.h"
 #include "toolkit/toolkit.h"
 
 namespace kestara::test {
 
 inline HWND Native(const Control& control) { return reinterpret_cast<HWND>(WindowHandle(control)); }
-
-inline Bytes ReadMedia(const char* name) {
-  std::ifstream in(std::string(KESTARA_MEDIA_DIR) + "/" + name, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), {});
-}
 
 // Lets the input reach the windows and their painting happen.
 inline void Settle() { Delay(30); }

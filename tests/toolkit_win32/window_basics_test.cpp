@@ -4,10 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "tests/support/form_builders.h"
+#include "tests/toolkit_win32/media_files.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/win32/pictures.h"
 #include "translate/code_page.h"
@@ -17,10 +15,7 @@ namespace {
 
 using test::MakeForm;
 
-Bytes ReadMedia(const char* name) {
-  std::ifstream in(std::string(KESTARA_MEDIA_DIR) + "/" + name, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), {});
-}
+using test::ReadMedia;
 
 TEST(Win32Picture, DecodesImageFileBytes) {
   struct Case {
