@@ -1,38 +1,27 @@
-// Whole-file reading and writing and the file-existence test. Names are
-// local text; a name a file dialog handed out stands for the path chosen
-// in it, any other is turned into the file system's encoding.
+// The file system calls of the whole-file operations. A name a file dialog
+// handed out stands for the path chosen in it; any other is turned into the
+// file system's encoding.
 #include <QFile>
 
+#include "toolkit/file_system.h"
 #include "toolkit/qt/chosen_paths.h"
 #include "toolkit/qt/file_io_posix.h"
-#include "toolkit/toolkit.h"
 
-namespace kestara {
+namespace kestara::platform {
 namespace {
 
 std::string EncodedPath(const std::string& name) { return QFile::encodeName(FileSystemPath(name)).toStdString(); }
 
 }  // namespace
 
-bool FileExists(const std::string& name) {
-  // Any directory entry counts, also a directory or a dangling link.
-  return !name.empty() && EntryExists(EncodedPath(name));
+bool EntryExists(const std::string& name) { return kestara::EntryExists(EncodedPath(name)); }
+
+std::optional<std::string> ReadRegularFile(const std::string& name, std::size_t limit) {
+  return kestara::ReadRegularFile(EncodedPath(name), limit);
 }
 
-std::optional<std::string> TryReadTextFile(const std::string& name) {
-  if (name.empty()) return std::nullopt;
-  std::optional<std::string> text = ReadRegularFile(EncodedPath(name), kTextFileLimit);
-  if (text) {
-    const std::size_t end = text->find_first_of(std::string_view("\0\x1A", 2));
-    if (end != std::string::npos) text->resize(end);
-  }
-  return text;
+bool ReplaceFileContent(const std::string& name, std::string_view bytes) {
+  return kestara::ReplaceFileContent(EncodedPath(name), bytes);
 }
 
-std::string ReadTextFile(const std::string& name) { return TryReadTextFile(name).value_or(std::string()); }
-
-bool WriteBytesFile(const std::string& name, const Bytes& bytes) {
-  return !name.empty() && ReplaceFileContent(EncodedPath(name), bytes);
-}
-
-}  // namespace kestara
+}  // namespace kestara::platform

@@ -6,6 +6,7 @@
 
 #include "toolkit/window_effects.h"
 #include "toolkit/win32/form_window.h"
+#include "toolkit/win32/gdi_objects.h"
 
 namespace kestara::platform {
 namespace {
@@ -14,17 +15,6 @@ HWND WindowOf(Handle handle) {
   HWND window = reinterpret_cast<HWND>(handle);
   return handle != 0 && IsWindow(window) ? window : nullptr;
 }
-
-// A region until the window takes it over.
-struct OwnedRegion {
-  HRGN region;
-  explicit OwnedRegion(HRGN owned) : region(owned) {}
-  ~OwnedRegion() {
-    if (region) DeleteObject(region);
-  }
-  OwnedRegion(const OwnedRegion&) = delete;
-  OwnedRegion& operator=(const OwnedRegion&) = delete;
-};
 
 struct WaitableTimer {
   HANDLE handle = CreateWaitableTimerW(nullptr, TRUE, nullptr);
@@ -104,9 +94,10 @@ bool SetWindowRegion(Handle handle, const Region& region) {
   if (!window) return false;
   // No rows: no clipping, as on the other platforms.
   if (region.empty()) return SetWindowRgn(window, nullptr, TRUE) != 0;
-  OwnedRegion owned{RegionFromRows(region)};
-  if (!owned.region || !SetWindowRgn(window, owned.region, TRUE)) return false;
-  owned.region = nullptr;  // the window owns it now
+  // Ours until the window takes it over.
+  win32::GdiObject owned{RegionFromRows(region)};
+  if (!owned.handle || !SetWindowRgn(window, static_cast<HRGN>(owned.handle), TRUE)) return false;
+  owned.handle = nullptr;  // the window owns it now
   return true;
 }
 
