@@ -2,13 +2,12 @@
 // keeps processing events while it waits for the network.
 #include "translate/http_transport.h"
 
-#include <curl/curl.h>
-
 #include <chrono>
 #include <memory>
 #include <vector>
 
 #include "toolkit/toolkit.h"
+#include "translate/curl_library.h"
 #include "translate/local_text.h"
 
 namespace kestara {
@@ -16,14 +15,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Handles exist only once the library is open.
 struct EasyDeleter {
-  void operator()(CURL* h) const { curl_easy_cleanup(h); }
+  void operator()(CURL* h) const { Curl()->easy_cleanup(h); }
 };
 struct MultiDeleter {
-  void operator()(CURLM* h) const { curl_multi_cleanup(h); }
+  void operator()(CURLM* h) const { Curl()->multi_cleanup(h); }
 };
 struct SlistDeleter {
-  void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+  void operator()(curl_slist* l) const { Curl()->slist_free_all(l); }
 };
 using Easy = std::unique_ptr<CURL, EasyDeleter>;
 using Multi = std::unique_ptr<CURLM, MultiDeleter>;
@@ -33,10 +33,10 @@ using Slist = std::unique_ptr<curl_slist, SlistDeleter>;
 class Attachment {
  public:
   Attachment(CURLM* multi, CURL* easy) : multi_(multi), easy_(easy) {
-    attached_ = curl_multi_add_handle(multi_, easy_) == CURLM_OK;
+    attached_ = Curl()->multi_add_handle(multi_, easy_) == CURLM_OK;
   }
   ~Attachment() {
-    if (attached_) curl_multi_remove_handle(multi_, easy_);
+    if (attached_) Curl()->multi_remove_handle(multi_, easy_);
   }
   Attachment(const Attachment&) = delete;
   Attachment& operator=(const Attachment&) = delete;
@@ -48,13 +48,18 @@ class Attachment {
   bool attached_;
 };
 
-bool GlobalInit() {
-  static const bool ok = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-  return ok;
+// The library, opened and set up once; nullptr when it cannot be.
+const CurlLibrary* OpenedCurl() {
+  static const CurlLibrary* const curl = [] {
+    const CurlLibrary* library = Curl();
+    return library != nullptr && library->global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK ? library : nullptr;
+  }();
+  return curl;
 }
 
 // What the callbacks collect while the transfer runs.
 struct Transfer {
+  const CurlLibrary* curl = nullptr;
   CURL* easy = nullptr;
   std::string* body = nullptr;  // the result's body: bytes go there once, uncopied
   bool sized = false;           // the declared length has been looked at
@@ -89,7 +94,7 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) noexcept {
       // the buffer doubling along the way.
       t->sized = true;
       curl_off_t declared = -1;
-      curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared);
+      t->curl->easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared);
       if (declared > static_cast<curl_off_t>(kMaxResponseBytes)) {
         t->tooLarge = true;
         return CURL_WRITEFUNC_ERROR;
@@ -154,7 +159,7 @@ bool StartsWithNoCase(std::string_view line, std::string_view prefix) {
 
 // The header text as curl's list, one entry per line, plus entries that
 // keep curl from adding lines of its own.
-Slist HeaderList(std::string_view text, bool isGet, bool hasBody, bool viaProxy) {
+Slist HeaderList(const CurlLibrary& curl, std::string_view text, bool isGet, bool hasBody, bool viaProxy) {
   std::vector<std::string> lines;
   size_t start = 0;
   while (start < text.size()) {
@@ -180,7 +185,7 @@ Slist HeaderList(std::string_view text, bool isGet, bool hasBody, bool viaProxy)
   Slist list;
   for (const auto* group : {&lines, &removals}) {
     for (const std::string& line : *group) {
-      curl_slist* grown = curl_slist_append(list.get(), line.c_str());
+      curl_slist* grown = curl.slist_append(list.get(), line.c_str());
       if (!grown) return Slist();
       (void)list.release();
       list.reset(grown);
@@ -193,52 +198,54 @@ Slist HeaderList(std::string_view text, bool isGet, bool hasBody, bool viaProxy)
 
 HttpResult RunHttpTransport(const HttpPlan& plan, std::string& rawHeaders) {
   HttpResult result;
-  if (!GlobalInit()) return result;
+  const CurlLibrary* curl = OpenedCurl();
+  if (curl == nullptr) return result;
   const std::string origin = "http://" + plan.host + ":" + std::to_string(plan.port);
   // Through a proxy the request line carries the absolute URL.
   const std::string absolute = plan.port == 80 ? "http://" + plan.host : origin;
   const std::string target = (plan.proxy ? absolute : std::string()) + plan.target;
-  Slist headers = HeaderList(plan.headerText, plan.isGet, !plan.body.empty(), plan.proxy.has_value());
-  Multi multi(curl_multi_init());
-  Easy easy(curl_easy_init());
+  Slist headers = HeaderList(*curl, plan.headerText, plan.isGet, !plan.body.empty(), plan.proxy.has_value());
+  Multi multi(curl->multi_init());
+  Easy easy(curl->easy_init());
   if (!headers || !multi || !easy) return result;
 
   const HttpTimeLimits& limits = plan.limits;
   std::string& response = result.body;
   Transfer transfer;
   CURL* h = easy.get();
+  transfer.curl = curl;
   transfer.easy = h;
   transfer.body = &response;
-  curl_easy_setopt(h, CURLOPT_URL, (origin + "/").c_str());
-  curl_easy_setopt(h, CURLOPT_REQUEST_TARGET, target.c_str());
-  curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http");
-  curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(h, CURLOPT_USERAGENT, kHttpUserAgent);
-  curl_easy_setopt(h, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
-  curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connect.count()));
+  curl->easy_setopt(h, CURLOPT_URL, (origin + "/").c_str());
+  curl->easy_setopt(h, CURLOPT_REQUEST_TARGET, target.c_str());
+  curl->easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http");
+  curl->easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+  curl->easy_setopt(h, CURLOPT_USERAGENT, kHttpUserAgent);
+  curl->easy_setopt(h, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+  curl->easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+  curl->easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connect.count()));
   if (plan.proxy) {
-    curl_easy_setopt(h, CURLOPT_PROXYTYPE, static_cast<long>(CURLPROXY_HTTP));
-    curl_easy_setopt(h, CURLOPT_PROXY, plan.proxy->c_str());
-    curl_easy_setopt(h, CURLOPT_NOPROXY, "");  // no exceptions from the environment either
+    curl->easy_setopt(h, CURLOPT_PROXYTYPE, static_cast<long>(CURLPROXY_HTTP));
+    curl->easy_setopt(h, CURLOPT_PROXY, plan.proxy->c_str());
+    curl->easy_setopt(h, CURLOPT_NOPROXY, "");  // no exceptions from the environment either
   } else {
-    curl_easy_setopt(h, CURLOPT_PROXY, "");  // ignore http_proxy and friends
+    curl->easy_setopt(h, CURLOPT_PROXY, "");  // ignore http_proxy and friends
   }
-  curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
+  curl->easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
   if (plan.isGet) {
-    curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+    curl->easy_setopt(h, CURLOPT_HTTPGET, 1L);
   } else {
-    curl_easy_setopt(h, CURLOPT_POST, 1L);
-    curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(plan.body.size()));
-    curl_easy_setopt(h, CURLOPT_POSTFIELDS, plan.body.data());
-    curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, plan.verb.c_str());
+    curl->easy_setopt(h, CURLOPT_POST, 1L);
+    curl->easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(plan.body.size()));
+    curl->easy_setopt(h, CURLOPT_POSTFIELDS, plan.body.data());
+    curl->easy_setopt(h, CURLOPT_CUSTOMREQUEST, plan.verb.c_str());
   }
-  curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, OnBody);
-  curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
-  curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, OnHeader);
-  curl_easy_setopt(h, CURLOPT_HEADERDATA, &transfer);
-  curl_easy_setopt(h, CURLOPT_PREREQFUNCTION, OnConnected);
-  curl_easy_setopt(h, CURLOPT_PREREQDATA, &transfer);
+  curl->easy_setopt(h, CURLOPT_WRITEFUNCTION, OnBody);
+  curl->easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
+  curl->easy_setopt(h, CURLOPT_HEADERFUNCTION, OnHeader);
+  curl->easy_setopt(h, CURLOPT_HEADERDATA, &transfer);
+  curl->easy_setopt(h, CURLOPT_PREREQFUNCTION, OnConnected);
+  curl->easy_setopt(h, CURLOPT_PREREQDATA, &transfer);
 
   bool finished = false;
   CURLcode code = CURLE_OK;
@@ -249,7 +256,7 @@ HttpResult RunHttpTransport(const HttpPlan& plan, std::string& rawHeaders) {
     size_t handedOn = 0;  // body bytes the window has had its turns for
     int running = 1;
     while (true) {
-      if (curl_multi_perform(multi.get(), &running) != CURLM_OK) break;
+      if (curl->multi_perform(multi.get(), &running) != CURLM_OK) break;
       if (transfer.tooLarge) break;
       // What arrived counts in pieces of at most 512 bytes, with the
       // window's turn before each.
@@ -257,21 +264,21 @@ HttpResult RunHttpTransport(const HttpPlan& plan, std::string& rawHeaders) {
       handedOn = response.size();
       if (!running) break;
       curl_off_t nowSent = 0;
-      if (curl_easy_getinfo(h, CURLINFO_SIZE_UPLOAD_T, &nowSent) == CURLE_OK && nowSent != sent) {
+      if (curl->easy_getinfo(h, CURLINFO_SIZE_UPLOAD_T, &nowSent) == CURLE_OK && nowSent != sent) {
         sent = nowSent;
         transfer.lastActivity = Clock::now();
       }
       // Once connected, a silence of the full time-out in both directions ends it.
       if (transfer.connected && Clock::now() - transfer.lastActivity > limits.silence) break;
       int ready = 0;
-      if (curl_multi_poll(multi.get(), nullptr, 0, kHttpWaitMs, &ready) != CURLM_OK) break;
+      if (curl->multi_poll(multi.get(), nullptr, 0, kHttpWaitMs, &ready) != CURLM_OK) break;
       // Any byte that arrives counts, also one that does not yet complete
       // a header line.
       if (ready > 0) transfer.lastActivity = Clock::now();
       PumpEvents();
     }
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi.get(), &queued)) {
+    while (CURLMsg* message = curl->multi_info_read(multi.get(), &queued)) {
       if (message->msg == CURLMSG_DONE && message->easy_handle == h) {
         finished = true;
         code = message->data.result;
@@ -279,7 +286,7 @@ HttpResult RunHttpTransport(const HttpPlan& plan, std::string& rawHeaders) {
     }
   }
   long status = 0;
-  curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+  curl->easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
   result.status = static_cast<int>(status);
   if (transfer.tooLarge || transfer.outOfMemory) {
     result.outcome = HttpOutcome::kBadAnswer;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 
@@ -43,6 +44,44 @@ TEST(Fonts, ASizeSetLaterChoosesTheSongFaceForThatSize) {
   EXPECT_EQ(QFontInfo(WithSizeInPoints(small, 9)).family().toStdString(), "WenQuanYi Bitmap Song");
   EXPECT_EQ(QFontInfo(WithSizeInPoints(small, 24)).family().toStdString(), "AR PL UMing CN");
   EXPECT_EQ(FontFace(WithSizeInPoints(small, 9)), Local("宋体"));
+}
+
+// Qt is handed one installed face, the one that draws the request anyway,
+// so that it never sorts fontconfig's fallbacks for a missing or a second face.
+TEST(Fonts, DrawingFontIsTheFirstInstalledFaceAlone) {
+  const FaceCase cases[] = {
+      {"宋体", 12, "WenQuanYi Bitmap Song"},
+      {"宋体", 32, "AR PL UMing CN"},
+      {"黑体", 12, "WenQuanYi Micro Hei"},
+      {"DejaVu Sans", 12, "DejaVu Sans"},  // an installed face asked for wins
+  };
+  for (const FaceCase& c : cases) {
+    SCOPED_TRACE(std::string(c.face) + " " + std::to_string(c.pixels) + "px");
+    const QFont requested = FontFromDef(FontDef{Local(c.face), -c.pixels});
+    const QFont drawing = DrawingFont(requested);
+    EXPECT_EQ(drawing.families(), QStringList{QString::fromUtf8(c.drawnBy)});
+    EXPECT_EQ(QFontInfo(drawing).family(), QFontInfo(requested).family());
+    EXPECT_EQ(drawing.pixelSize(), c.pixels);
+  }
+  QFont nothingInstalled;
+  nothingInstalled.setFamilies({QStringLiteral("Kestara No Such Face")});
+  EXPECT_EQ(DrawingFont(nothingInstalled).families(), nothingInstalled.families());
+}
+
+// The widget draws with one face; the Font property still reads the face
+// and size that were asked for, and a new size chooses anew from the request.
+TEST(Fonts, AWidgetKeepsTheRequestedFont) {
+  QWidget widget;
+  SetRequestedFont(&widget, FontFromDef(FontDef{Local("宋体"), -12}));
+  EXPECT_EQ(widget.font().families(), QStringList{QStringLiteral("WenQuanYi Bitmap Song")});
+  EXPECT_EQ(FontFace(RequestedFont(&widget)), Local("宋体"));
+  SetRequestedFont(&widget, WithSizeInPoints(RequestedFont(&widget), 24));
+  EXPECT_EQ(widget.font().families(), QStringList{QStringLiteral("AR PL UMing CN")});
+  EXPECT_EQ(FontSizeInPoints(RequestedFont(&widget)), 24);
+  EXPECT_EQ(FontFace(RequestedFont(&widget)), Local("宋体"));
+
+  QWidget plain;  // never given a font: reads its own
+  EXPECT_EQ(RequestedFont(&plain), plain.font());
 }
 
 // Bitmaps cannot grow with a scaled screen: there the outline Song face

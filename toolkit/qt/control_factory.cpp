@@ -38,7 +38,7 @@ class Button : public QPushButton {
 
 QPushButton* MakeButton(const ControlDef& def, QWidget* parent, std::function<void()> click) {
   auto* button = new Button(ToQt(def.text), parent);
-  button->setFont(FontFromDef(def.font));
+  SetRequestedFont(button, FontFromDef(def.font));
   button->setDefault(def.defaultButton);
   button->setAutoDefault(false);
   QObject::connect(button, &QPushButton::clicked, button, [click = std::move(click)] { click(); });
@@ -48,7 +48,7 @@ QPushButton* MakeButton(const ControlDef& def, QWidget* parent, std::function<vo
 QComboBox* MakeComboBox(const ControlDef& def, QWidget* parent) {
   auto* combo = new QComboBox(parent);
   combo->setEditable(false);
-  combo->setFont(FontFromDef(def.font));
+  SetRequestedFont(combo, FontFromDef(def.font));
   for (const std::string& item : def.items) combo->addItem(ToQt(item));
   combo->setCurrentIndex(def.selection >= 0 && def.selection < combo->count() ? def.selection : -1);
   QPalette colours = combo->palette();
@@ -62,7 +62,7 @@ QComboBox* MakeComboBox(const ControlDef& def, QWidget* parent) {
 QLabel* MakeHyperlinkBox(const ControlDef& def, QWidget* parent) {
   auto* link = new QLabel(ToQt(def.text), parent);
   link->setTextFormat(Qt::PlainText);
-  link->setFont(FontFromDef(def.font));
+  SetRequestedFont(link, FontFromDef(def.font));
   return link;
 }
 

@@ -9,7 +9,7 @@
 namespace kestara {
 
 EditBox::EditBox(const ControlDef& def, QWidget* parent) : QPlainTextEdit(parent), backColour_(def.backColour) {
-  setFont(FontFromDef(def.font));
+  SetRequestedFont(this, FontFromDef(def.font));
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
   setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -1,8 +1,12 @@
 #include "toolkit/qt/fonts.h"
 
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHash>
 #include <QStringList>
+#include <QVariant>
+#include <QWidget>
 #include <array>
 #include <cmath>
 
@@ -87,6 +91,17 @@ void SetPixelSize(QFont& font, int pixels) {
   SetFace(font, families.isEmpty() ? DefaultFace() : families.first());
 }
 
+// Whether fontconfig knows the face, asked once per face.
+bool Installed(const QString& face) {
+  static QHash<QString, bool> known;
+  auto it = known.find(face);
+  if (it == known.end()) it = known.insert(face, QFontDatabase::hasFamily(face));
+  return it.value();
+}
+
+// Where a widget keeps the font its definition or the Font property asked for.
+constexpr char kRequestedFont[] = "kestaraRequestedFont";
+
 }  // namespace
 
 QFont DefaultGuiFont() {
@@ -123,6 +138,26 @@ std::string FontFace(const QFont& font) {
 QFont WithFace(QFont font, const std::string& localFace) {
   SetFace(font, ToQt(localFace));
   return font;
+}
+
+QFont DrawingFont(QFont requested) {
+  for (const QString& face : requested.families()) {
+    if (Installed(face)) {
+      requested.setFamilies({face});
+      break;
+    }
+  }
+  return requested;
+}
+
+void SetRequestedFont(QWidget* widget, const QFont& requested) {
+  widget->setProperty(kRequestedFont, requested);
+  widget->setFont(DrawingFont(requested));
+}
+
+QFont RequestedFont(const QWidget* widget) {
+  const QVariant requested = widget->property(kRequestedFont);
+  return requested.isValid() ? requested.value<QFont>() : widget->font();
 }
 
 }  // namespace kestara

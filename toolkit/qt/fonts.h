@@ -4,6 +4,8 @@
 #include <QFont>
 #include <string>
 
+class QWidget;
+
 #include "toolkit/form_def.h"
 
 namespace kestara {
@@ -23,5 +25,17 @@ QFont WithSizeInPoints(QFont font, int points);
 // Face names are local text; an empty face means the default face.
 std::string FontFace(const QFont& font);
 QFont WithFace(QFont font, const std::string& localFace);
+
+// The request reduced to its first installed face. Qt asks fontconfig for
+// fallback faces (a sort of every installed font) for a request whose first
+// face is missing or that names more than one face, at every new size and
+// script; most of laying out the first text went there. With one face Qt
+// falls back only for a character that face lacks.
+QFont DrawingFont(QFont requested);
+
+// The widget draws with the request's drawing font and keeps the request,
+// which the Font property reads and changes.
+void SetRequestedFont(QWidget* widget, const QFont& requested);
+QFont RequestedFont(const QWidget* widget);
 
 }  // namespace kestara

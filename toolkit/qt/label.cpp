@@ -50,7 +50,7 @@ Label::Label(const ControlDef& def, QWidget* parent)
       alignment_(def.horizontalAlignment),
       wordWrap_(def.wordWrap),
       verticalAlignment_(def.verticalAlignment) {
-  setFont(FontFromDef(def.font));
+  SetRequestedFont(this, FontFromDef(def.font));
   SetText(def.text);
   SetPicture(def.picture);
 }

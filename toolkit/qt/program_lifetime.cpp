@@ -88,7 +88,7 @@ void StartToolkit() {
   // Windows without a taskbar button count too: the loaded forms decide.
   QGuiApplication::setQuitOnLastWindowClosed(false);
   InstallChineseQtTranslations();
-  QApplication::setFont(DefaultGuiFont());
+  QApplication::setFont(DrawingFont(DefaultGuiFont()));
   const QIcon icon = IconFromBytes(Media("program.ico"));
   if (!icon.isNull()) QApplication::setWindowIcon(icon);
 }

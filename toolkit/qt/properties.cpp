@@ -118,16 +118,16 @@ void SetTextColour(ControlRecord& control, QWidget* widget, std::uint32_t colour
 }
 
 Value FontProp(QWidget* widget, int member) {
-  if (member == kFontSize) return FontSizeInPoints(widget->font());
-  if (member == kFontName) return Text(FontFace(widget->font()));
+  if (member == kFontSize) return FontSizeInPoints(RequestedFont(widget));
+  if (member == kFontName) return Text(FontFace(RequestedFont(widget)));
   return Value();
 }
 
 void SetFontProp(QWidget* widget, int member, const Value& value) {
   if (member == kFontSize) {
-    widget->setFont(WithSizeInPoints(widget->font(), ToInt(value.Number())));
+    SetRequestedFont(widget, WithSizeInPoints(RequestedFont(widget), ToInt(value.Number())));
   } else if (member == kFontName) {
-    widget->setFont(WithFace(widget->font(), value.Text()));
+    SetRequestedFont(widget, WithFace(RequestedFont(widget), value.Text()));
   } else {
     return;
   }
