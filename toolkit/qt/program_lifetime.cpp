@@ -62,6 +62,7 @@ void EndToolkit() {
   if (state.ended || state.application == nullptr) return;
   state.ended = true;
   AwaitStartUpOverlap();
+  AwaitSessionBusConnection();
   StopCallingHandlers();
   StopPlaying();
   HandClipboardOver();
@@ -85,6 +86,7 @@ void StartToolkit() {
   }
   BeginFontConfigLoad();
   state.application = new Application(argc, argv);
+  BeginSessionBusConnection();
   // Windows without a taskbar button count too: the loaded forms decide.
   QGuiApplication::setQuitOnLastWindowClosed(false);
   InstallChineseQtTranslations();

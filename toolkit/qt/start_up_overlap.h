@@ -1,5 +1,5 @@
-// Start-up work that waits on files, begun early on a thread of its own so
-// that it overlaps the start of the application.
+// Start-up work that waits on files or on other processes, begun early on
+// threads of its own so that it overlaps the start of the application.
 #pragma once
 
 namespace kestara {
@@ -8,7 +8,13 @@ namespace kestara {
 // the first text laid out needs.
 void BeginFontConfigLoad();
 
+// Once the application exists: the connection to the session bus.
+void BeginSessionBusConnection();
+
 // Before the first text is laid out, and at the end: the load is done.
 void AwaitStartUpOverlap();
+
+// At the end: the connection attempt is over.
+void AwaitSessionBusConnection();
 
 }  // namespace kestara

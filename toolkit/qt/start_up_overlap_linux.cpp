@@ -1,5 +1,7 @@
 #include <fontconfig/fontconfig.h>
 
+#include <QDBusConnection>
+#include <QGuiApplication>
 #include <clocale>
 #include <thread>
 
@@ -10,8 +12,12 @@ namespace {
 
 struct Loader {
   std::thread thread;
+  std::thread bus;
   // A program that returns from main without loading a window still waits.
-  ~Loader() { Join(); }
+  ~Loader() {
+    Join();
+    if (bus.joinable()) bus.join();
+  }
   void Join() {
     if (thread.joinable()) thread.join();
   }
@@ -35,6 +41,22 @@ void BeginFontConfigLoad() {
   loader.thread = std::thread([] { FcInit(); });
 }
 
+void BeginSessionBusConnection() {
+  Loader& loader = State();
+  if (loader.bus.joinable() || QGuiApplication::platformName() != QLatin1String("xcb")) return;
+  // On X11 the window's title and the controls' accessible names, set before the
+  // window is shown, wake Qt's screen-reader bridge, which connects to the
+  // session bus and waits for it (without a bus address, for dbus-launch to
+  // find or start one). Connected here, the wait overlaps the building of
+  // the window; the bridge then finds the connection made.
+  loader.bus = std::thread([] { (void)QDBusConnection::sessionBus(); });
+}
+
 void AwaitStartUpOverlap() { State().Join(); }
+
+void AwaitSessionBusConnection() {
+  Loader& loader = State();
+  if (loader.bus.joinable()) loader.bus.join();
+}
 
 }  // namespace kestara
