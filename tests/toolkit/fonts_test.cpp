@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
@@ -66,6 +69,22 @@ TEST(Fonts, DrawingFontIsTheFirstInstalledFaceAlone) {
   QFont nothingInstalled;
   nothingInstalled.setFamilies({QStringLiteral("Kestara No Such Face")});
   EXPECT_EQ(DrawingFont(nothingInstalled).families(), nothingInstalled.families());
+}
+
+// A character the one face lacks is still drawn, by a face Qt falls back to.
+TEST(Fonts, ADrawingFontStillFallsBackForCharactersItsFaceLacks) {
+  const QFont drawing = DrawingFont(FontFromDef(FontDef{Local("宋体"), -12}));
+  QTextLayout layout(QString::fromUtf8("中\u05d0"), drawing);  // a Hebrew letter: no Song face has it
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  QStringList faces;
+  for (const QGlyphRun& run : layout.glyphRuns()) {
+    faces << run.rawFont().familyName();
+    for (quint32 glyph : run.glyphIndexes()) EXPECT_NE(glyph, 0u) << run.rawFont().familyName().toStdString();
+  }
+  EXPECT_TRUE(faces.contains(QStringLiteral("WenQuanYi Bitmap Song"))) << faces.join(',').toStdString();
+  EXPECT_EQ(faces.size(), 2) << faces.join(',').toStdString();
 }
 
 // The widget draws with one face; the Font property still reads the face
