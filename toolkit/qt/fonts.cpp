@@ -91,7 +91,7 @@ void SetPixelSize(QFont& font, int pixels) {
   SetFace(font, families.isEmpty() ? DefaultFace() : families.first());
 }
 
-// Whether fontconfig knows the face, asked once per face.
+// Whether the face is installed, asked of Qt's font database once per face.
 bool Installed(const QString& face) {
   static QHash<QString, bool> known;
   auto it = known.find(face);

@@ -4,9 +4,9 @@
 #include <QFont>
 #include <string>
 
-class QWidget;
-
 #include "toolkit/form_def.h"
+
+class QWidget;
 
 namespace kestara {
 

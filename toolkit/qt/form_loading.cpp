@@ -12,7 +12,6 @@
 #include "toolkit/qt/program_lifetime.h"
 #include "toolkit/qt/raise_window.h"
 #include "toolkit/qt/services_tray.h"
-#include "toolkit/qt/start_up_overlap.h"
 #include "toolkit/qt/tab_order.h"
 
 namespace kestara {
@@ -71,7 +70,6 @@ void LoadForm(const FormDef& def, bool modal) {
   }
 
   InstallAccessibility();
-  AwaitStartUpOverlap();
   auto record = std::make_unique<FormRecord>();
   record->name = def.name;
   record->onCreated = def.onCreated;

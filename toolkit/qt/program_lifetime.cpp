@@ -90,6 +90,8 @@ void StartToolkit() {
   // Windows without a taskbar button count too: the loaded forms decide.
   QGuiApplication::setQuitOnLastWindowClosed(false);
   InstallChineseQtTranslations();
+  // Choosing the face fills Qt's font database, which reads fontconfig.
+  AwaitStartUpOverlap();
   QApplication::setFont(DrawingFont(DefaultGuiFont()));
   const QIcon icon = IconFromBytes(Media("program.ico"));
   if (!icon.isNull()) QApplication::setWindowIcon(icon);

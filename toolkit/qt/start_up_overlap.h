@@ -11,7 +11,7 @@ void BeginFontConfigLoad();
 // Once the application exists: the connection to the session bus.
 void BeginSessionBusConnection();
 
-// Before the first text is laid out, and at the end: the load is done.
+// Before Qt's fonts are first used, and at the end: the load is done.
 void AwaitStartUpOverlap();
 
 // At the end: the connection attempt is over.
