@@ -59,12 +59,17 @@ wait_for 5 rounded || fail "main window region: $(form_region 601 451)"
 wait_for 10 test -e "$work/pendrix.ini" || fail "no marker file"
 grep -q '^Tavrilo - http' "$work/pendrix.ini" || fail "marker content: $(cat "$work/pendrix.ini")"
 wait_for 10 has_form 325 262 || fail "no welcome popup"
+# Every place the popup was seen is kept, so that a failure tells where it
+# came to rest instead of only where it was last.
 popup_seen=
 popup_rests() {
-  popup_seen=$(form_at 325 262)
-  [ "$popup_seen" = "$((screen_w - 325)) $((screen_h - 288)) 325 262" ]
+  local at
+  at=$(form_at 325 262)
+  case "$popup_seen" in *"[$at]"*) ;; *) popup_seen="$popup_seen[$at]" ;; esac
+  [ "$at" = "$((screen_w - 325)) $((screen_h - 288)) 325 262" ]
 }
-wait_for 15 popup_rests || fail "the popup does not rest at the screen's corner: last seen at '$popup_seen'"
+wait_for 15 popup_rests ||
+  fail "the popup does not rest at the screen's corner ($((screen_w - 325)) $((screen_h - 288))): seen at $popup_seen"
 stop_program
 
 echo "== a later start"
