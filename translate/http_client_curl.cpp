@@ -15,15 +15,18 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Handles exist only once the library is open.
+// Every handle is released through the table that made it.
 struct EasyDeleter {
-  void operator()(CURL* h) const { Curl()->easy_cleanup(h); }
+  const CurlLibrary* curl;
+  void operator()(CURL* h) const { curl->easy_cleanup(h); }
 };
 struct MultiDeleter {
-  void operator()(CURLM* h) const { Curl()->multi_cleanup(h); }
+  const CurlLibrary* curl;
+  void operator()(CURLM* h) const { curl->multi_cleanup(h); }
 };
 struct SlistDeleter {
-  void operator()(curl_slist* l) const { Curl()->slist_free_all(l); }
+  const CurlLibrary* curl;
+  void operator()(curl_slist* l) const { curl->slist_free_all(l); }
 };
 using Easy = std::unique_ptr<CURL, EasyDeleter>;
 using Multi = std::unique_ptr<CURLM, MultiDeleter>;
@@ -32,17 +35,18 @@ using Slist = std::unique_ptr<curl_slist, SlistDeleter>;
 // Keeps an easy handle attached to a multi handle for its lifetime.
 class Attachment {
  public:
-  Attachment(CURLM* multi, CURL* easy) : multi_(multi), easy_(easy) {
-    attached_ = Curl()->multi_add_handle(multi_, easy_) == CURLM_OK;
+  Attachment(const CurlLibrary& curl, CURLM* multi, CURL* easy) : curl_(curl), multi_(multi), easy_(easy) {
+    attached_ = curl_.multi_add_handle(multi_, easy_) == CURLM_OK;
   }
   ~Attachment() {
-    if (attached_) Curl()->multi_remove_handle(multi_, easy_);
+    if (attached_) curl_.multi_remove_handle(multi_, easy_);
   }
   Attachment(const Attachment&) = delete;
   Attachment& operator=(const Attachment&) = delete;
   bool ok() const { return attached_; }
 
  private:
+  const CurlLibrary& curl_;
   CURLM* multi_;
   CURL* easy_;
   bool attached_;
@@ -182,11 +186,11 @@ Slist HeaderList(const CurlLibrary& curl, std::string_view text, bool isGet, boo
   }
   if (viaProxy && !present("Proxy-Connection:")) removals.emplace_back("Proxy-Connection:");
 
-  Slist list;
+  Slist list(nullptr, SlistDeleter{&curl});
   for (const auto* group : {&lines, &removals}) {
     for (const std::string& line : *group) {
       curl_slist* grown = curl.slist_append(list.get(), line.c_str());
-      if (!grown) return Slist();
+      if (!grown) return Slist(nullptr, SlistDeleter{&curl});
       (void)list.release();
       list.reset(grown);
     }
@@ -205,8 +209,8 @@ HttpResult RunHttpTransport(const HttpPlan& plan, std::string& rawHeaders) {
   const std::string absolute = plan.port == 80 ? "http://" + plan.host : origin;
   const std::string target = (plan.proxy ? absolute : std::string()) + plan.target;
   Slist headers = HeaderList(*curl, plan.headerText, plan.isGet, !plan.body.empty(), plan.proxy.has_value());
-  Multi multi(curl->multi_init());
-  Easy easy(curl->easy_init());
+  Multi multi(curl->multi_init(), MultiDeleter{curl});
+  Easy easy(curl->easy_init(), EasyDeleter{curl});
   if (!headers || !multi || !easy) return result;
 
   const HttpTimeLimits& limits = plan.limits;
@@ -250,7 +254,7 @@ HttpResult RunHttpTransport(const HttpPlan& plan, std::string& rawHeaders) {
   bool finished = false;
   CURLcode code = CURLE_OK;
   {
-    Attachment attachment(multi.get(), h);
+    Attachment attachment(*curl, multi.get(), h);
     if (!attachment.ok()) return result;
     curl_off_t sent = 0;
     size_t handedOn = 0;  // body bytes the window has had its turns for
