@@ -58,18 +58,28 @@ rounded() { [ "$(form_region 601 451)" = "region corner=0 centre=1" ]; }
 wait_for 5 rounded || fail "main window region: $(form_region 601 451)"
 wait_for 10 test -e "$work/pendrix.ini" || fail "no marker file"
 grep -q '^Tavrilo - http' "$work/pendrix.ini" || fail "marker content: $(cat "$work/pendrix.ini")"
-wait_for 10 has_form 325 262 || fail "no welcome popup"
-# Every place the popup was seen is kept, so that a failure tells where it
-# came to rest instead of only where it was last.
-popup_seen=
-popup_rests() {
-  local at
-  at=$(form_at 325 262)
-  case "$popup_seen" in *"[$at]"*) ;; *) popup_seen="$popup_seen[$at]" ;; esac
-  [ "$at" = "$((screen_w - 325)) $((screen_h - 288)) 325 262" ]
+rest_x=$((screen_w - 325))
+rest_y=$((screen_h - 288))
+# What the X server shows meanwhile, for a failure to tell: a window the
+# window manager took over sits in its frame.
+xwatch() {
+  local last="" now
+  for _ in $(seq 1 100); do
+    now=$(xwininfo -root -tree | grep -E '325x262' | tr -s ' ' | paste -sd ',')
+    if [ "$now" != "$last" ]; then
+      echo "$now"
+      last=$now
+    fi
+    sleep 0.2
+  done
 }
-wait_for 15 popup_rests ||
-  fail "the popup does not rest at the screen's corner ($((screen_w - 325)) $((screen_h - 288))): seen at $popup_seen"
+xwatch >"$work/xwatch.log" 2>&1 &
+xwatch_pid=$!
+places=$(probe rest 325 262 "$rest_x" "$rest_y" 15) ||
+  fail "the popup does not come to rest at the screen's corner ($rest_x $rest_y); seen at: $(paste -sd ";" <<<"$places");" \
+    "on the X screen: $(paste -sd ";" "$work/xwatch.log")"
+kill "$xwatch_pid" 2>/dev/null
+echo "popup rose through: $(paste -sd ";" <<<"$places")"
 stop_program
 
 echo "== a later start"
@@ -124,9 +134,11 @@ wait_for 10 result_shown || fail "the result box holds '$(probe text 601 451 30 
 click_at $((x + 180 + 37)) $((y + 214 + 12))
 sleep 0.5
 click_at $((x + 262 + 37)) $((y + 214 + 12))
-wait_for 10 has_form 352 125 || fail "no message box on an empty text"
-echo "message box at $(form_at 352 125)"
-[ "$(form_region 352 125)" = "region corner=0 centre=1" ] || fail "message box region: $(form_region 352 125)"
+# One look for its place and its region: it stays only 5 s.
+box_seen() { box=$(probe window 352 125) && [ -n "$box" ]; }
+wait_for 10 box_seen || fail "no message box on an empty text"
+echo "message box at $(head -n 1 <<<"$box")"
+[ "$(sed -n 2p <<<"$box")" = "region corner=0 centre=1" ] || fail "message box region: $(sed -n 2p <<<"$box")"
 wait_for 10 no_form 352 125 || fail "the message box did not close itself"
 [ -e "$work/request-3" ] && fail "an empty text was sent to the service"
 

@@ -7,6 +7,9 @@
 //   window_probe text W H X Y      the text of that window's child control
 //                                  at client point X,Y
 //   window_probe settext W H X Y T puts text T there, as a paste would
+//   window_probe rest W H X Y S    waits up to S seconds for that window to
+//                                  be at X,Y; prints every place it was seen
+//                                  ("x y" or "gone") and when, 0 once there
 //   window_probe clipboard         the clipboard's text
 //   window_probe resources EXE     "icons N" (the images of its icon 1) and
 //                                  "version A.B.C.D" of a program file
@@ -71,6 +74,32 @@ int ReportWindow(HWND window) {
   }
   DeleteObject(region);
   return 0;
+}
+
+// Polls from one process: a new Wine process for every look takes a second
+// or more on a busy machine, long enough to miss a window's whole stay.
+int AwaitRest(const char* width, const char* height, long x, long y, int seconds) {
+  const ULONGLONG start = GetTickCount64();
+  const ULONGLONG deadline = start + static_cast<ULONGLONG>(seconds) * 1000;
+  std::string seen, last;
+  bool there = false;
+  while (!there) {
+    HWND form = FindForm(width, height);
+    RECT r{};
+    if (form != nullptr) GetWindowRect(form, &r);
+    char window[32] = "";
+    if (form != nullptr) std::snprintf(window, sizeof window, " (window %p)", static_cast<void*>(form));
+    const std::string place = form ? std::to_string(r.left) + " " + std::to_string(r.top) + window : "gone";
+    if (place != last) {
+      seen += place + " after " + std::to_string(GetTickCount64() - start) + " ms\n";
+      last = place;
+    }
+    there = form != nullptr && r.left == x && r.top == y;
+    if (!there && GetTickCount64() >= deadline) break;
+    if (!there) Sleep(50);
+  }
+  Print(seen);
+  return there ? 0 : 1;
 }
 
 HWND ControlAt(HWND form, const char* x, const char* y) {
@@ -157,10 +186,14 @@ int main(int argc, char** argv) {
     HWND form = FindForm(argv[2], argv[3]);
     return form ? ReportWindow(form) : 1;
   }
+  if (command == "rest" && argc == 7) {
+    return AwaitRest(argv[2], argv[3], std::atol(argv[4]), std::atol(argv[5]), std::atoi(argv[6]));
+  }
   if (command == "text" && argc == 6) {
     HWND form = FindForm(argv[2], argv[3]);
     return form ? ReportText(form, argv[4], argv[5]) : 1;
   }
-  std::fprintf(stderr, "usage: window_probe window W H | text W H X Y | settext W H X Y T | clipboard | resources EXE\n");
+  std::fprintf(stderr, "usage: window_probe window W H | text W H X Y | settext W H X Y T | rest W H X Y S | clipboard | "
+               "resources EXE\n");
   return 2;
 }

@@ -35,9 +35,15 @@ NOTIFYICONDATAW NotifyData(HWND window) {
   return data;
 }
 
+// Taking an icon away leaves the activation where it was. Under Wine, when
+// the icon held the desktop's focus, its going activates the window it
+// belonged to; Wine then hands that window to the window manager, which
+// moves it (a popup resting at the screen's corner jumped to the top left).
 void Delete(const TrayIcon& tray) {
+  const HWND active = GetActiveWindow();
   NOTIFYICONDATAW data = NotifyData(tray.window);
   Shell_NotifyIconW(NIM_DELETE, &data);
+  if (active != tray.window && GetActiveWindow() == tray.window) SetActiveWindow(active);
 }
 
 }  // namespace
