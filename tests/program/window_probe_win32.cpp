@@ -9,7 +9,8 @@
 //   window_probe settext W H X Y T puts text T there, as a paste would
 //   window_probe rest W H X Y S    waits up to S seconds for that window to
 //                                  be at X,Y; prints every place it was seen
-//                                  ("x y" or "gone") and when, 0 once there
+//                                  ("x y (window H)" or "gone") and when,
+//                                  0 once there
 //   window_probe clipboard         the clipboard's text
 //   window_probe resources EXE     "icons N" (the images of its icon 1) and
 //                                  "version A.B.C.D" of a program file
@@ -83,7 +84,7 @@ int AwaitRest(const char* width, const char* height, long x, long y, int seconds
   const ULONGLONG deadline = start + static_cast<ULONGLONG>(seconds) * 1000;
   std::string seen, last;
   bool there = false;
-  while (!there) {
+  while (true) {
     HWND form = FindForm(width, height);
     RECT r{};
     if (form != nullptr) GetWindowRect(form, &r);
@@ -95,8 +96,8 @@ int AwaitRest(const char* width, const char* height, long x, long y, int seconds
       last = place;
     }
     there = form != nullptr && r.left == x && r.top == y;
-    if (!there && GetTickCount64() >= deadline) break;
-    if (!there) Sleep(50);
+    if (there || GetTickCount64() >= deadline) break;
+    Sleep(50);
   }
   Print(seen);
   return there ? 0 : 1;
