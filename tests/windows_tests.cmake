@@ -58,6 +58,6 @@ if(SERVICE_URL MATCHES "^http://127\\.0\\.0\\.1:([0-9]+)/translate$")
             ${PROJECT_SOURCE_DIR}/resources/media/program.ico
             ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.0.0)
   set_tests_properties(Program.under_wine PROPERTIES
-    ENVIRONMENT "OBJDUMP=${CMAKE_OBJDUMP}"
+    ENVIRONMENT "OBJDUMP=${CMAKE_OBJDUMP};LANG=C.UTF-8;LC_ALL=C.UTF-8"
     LABELS x11 RUN_SERIAL TRUE TIMEOUT 120)
 endif()

@@ -2,6 +2,12 @@
 # working directory on the test desktop and find its windows. Every wait
 # is bounded.
 
+# The program, Wine and the tests' tools (xdotool typing Chinese, xclip)
+# run in C.UTF-8 whatever the shell that started ctest carries; a test
+# about another locale sets LC_ALL for the program alone.
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+unset LANGUAGE
+
 # The screen's scale factor (scripts/desktop-session): windows, places and
 # clicks on the X server are in device pixels.
 scale=${KESTARA_SCALE:-1}
