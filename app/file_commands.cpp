@@ -1,11 +1,13 @@
-// Import a text file into the source box; save the result to a file. A
-// failure changes neither box and is told with the message box.
+// Import a text file into the source box, chosen in the file dialog or
+// dropped on the window; save the result to a file. A failure changes
+// neither box and is told with the message box.
 #include <optional>
 
 #include "app/main_controls.h"
 #include "app/main_window.h"
 #include "popups/message_box.h"
 #include "translate/code_page.h"
+#include "translate/text_file_decoding.h"
 
 namespace kestara {
 namespace {
@@ -18,22 +20,28 @@ constexpr const char* kSaveFailed =
 // must not pass unnoticed.
 void ShowFileProblem(const char* utf8Message) { ShowMessageBox(Local(utf8Message), Local(" 出错啦")); }
 
-}  // namespace
-
 using namespace main_window;
+
+// The file's text, in the encoding it was saved in, replaces the source.
+void ImportTextFile(const std::string& path) {
+  const std::optional<Bytes> bytes = TryReadFileBytes(path);
+  if (!bytes) {
+    ShowFileProblem(kImportFailed);
+    return;
+  }
+  SetProp(Main(kSourceBox), Prop::Text, LocalTextOfFile(*bytes));
+}
+
+}  // namespace
 
 void OnImportClick() {
   SetProp(Main(kFileDialog), Prop::FileName, "");
   SetProp(Main(kFileDialog), Prop::DialogType, 0);
   if (!RunFileDialog(Main(kFileDialog))) return;
-  const std::string path = GetProp(Main(kFileDialog), Prop::FileName).Text();
-  const std::optional<std::string> text = TryReadTextFile(path);
-  if (!text) {
-    ShowFileProblem(kImportFailed);
-    return;
-  }
-  SetProp(Main(kSourceBox), Prop::Text, *text);
+  ImportTextFile(GetProp(Main(kFileDialog), Prop::FileName).Text());
 }
+
+void OnMainWindowFileDropped(const std::string& fileName) { ImportTextFile(fileName); }
 
 void OnSaveClick() {
   SetProp(Main(kFileDialog), Prop::FileName, Local("翻译结果"));

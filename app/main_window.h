@@ -1,6 +1,8 @@
 // Handlers of the main window.
 #pragma once
 
+#include <string>
+
 namespace kestara {
 
 // Start-up and life of the window.
@@ -16,6 +18,7 @@ void OnCopyClick();
 void OnPasteClick();
 void OnClearClick();
 void OnImportClick();
+void OnMainWindowFileDropped(const std::string& fileName);  // imports it as OnImportClick does
 void OnSaveClick();
 void OnHomePageClick();
 void OnHomeGlyphClick();  // main_window::kHomeGlyph: the same as the home-page button

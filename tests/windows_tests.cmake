@@ -22,6 +22,7 @@ kestara_test(test_toolkit_win32
     toolkit_win32/embedded_media_test.cpp
     toolkit_win32/fatal_error_test.cpp
     toolkit_win32/file_dialog_test.cpp
+    toolkit_win32/file_drops_test.cpp
     toolkit_win32/fonts_test.cpp
     toolkit_win32/form_events_test.cpp
     toolkit_win32/keyboard_test.cpp

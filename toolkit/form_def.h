@@ -12,6 +12,8 @@
 namespace kestara {
 
 using Handler = void (*)();
+// Takes the name of a file dropped on a window, in local text.
+using FileDropHandler = void (*)(const std::string& fileName);
 
 // Colours are 0x00BBGGRR; this one stands for the button-face colour.
 constexpr std::uint32_t kDefaultColour = 0xFF000000u;
@@ -128,6 +130,9 @@ struct FormDef {
   Handler onCreated = nullptr;
   Handler onFirstActivated = nullptr;
   Handler onMouseMove = nullptr;
+  // A file dropped anywhere on the window, on its edit boxes too; of
+  // several, the first. Plain text dropped on an edit box is inserted.
+  FileDropHandler onFileDropped = nullptr;
   std::vector<ControlDef> controls;
 };
 

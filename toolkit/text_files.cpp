@@ -9,9 +9,13 @@ namespace kestara {
 
 bool FileExists(const std::string& name) { return !name.empty() && platform::EntryExists(name); }
 
-std::optional<std::string> TryReadTextFile(const std::string& name) {
+std::optional<Bytes> TryReadFileBytes(const std::string& name) {
   if (name.empty()) return std::nullopt;
-  std::optional<std::string> text = platform::ReadRegularFile(name, kTextFileLimit);
+  return platform::ReadRegularFile(name, kTextFileLimit);
+}
+
+std::optional<std::string> TryReadTextFile(const std::string& name) {
+  std::optional<std::string> text = TryReadFileBytes(name);
   if (text) {
     const std::size_t end = text->find_first_of(std::string_view("\0\x1A", 2));
     if (end != std::string::npos) text->resize(end);

@@ -111,12 +111,15 @@ void SetTrayIcon(const std::string& form, const Bytes& icon, const std::string& 
 bool OpenLink(const Control& link);
 bool RunFileDialog(const Control& dialog);
 // File names are local text. A name a file dialog handed out as its
-// FileName stands for the file chosen in it, also when the path holds
-// characters that local text cannot (they show as '?').
+// FileName, or a window's drop handler was handed, stands for the file
+// chosen or dropped, also when the path holds characters that local text
+// cannot (they show as '?').
 bool FileExists(const std::string& name);
-// Only a regular file of at most kTextFileLimit bytes is read; its text
-// ends at the first zero or 0x1A byte. Anything else gives no value.
+// Only a regular file of at most kTextFileLimit bytes is read, its bytes
+// as they are. Anything else gives no value.
 constexpr std::size_t kTextFileLimit = 16 * 1024 * 1024;
+std::optional<Bytes> TryReadFileBytes(const std::string& name);
+// The same file as local text: it ends at the first zero or 0x1A byte.
 std::optional<std::string> TryReadTextFile(const std::string& name);
 std::string ReadTextFile(const std::string& name);  // empty when TryReadTextFile gives none
 // Replaces the whole file, or creates it; false leaves an existing file as it was.

@@ -1,5 +1,6 @@
-// Import and save with file names of any script, and what the user is
-// told when a file cannot be read or written.
+// Import (chosen in the file dialog or dropped on the window) and save with
+// file names of any script, the encodings files are imported in, and what
+// the user is told when a file cannot be read or written.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <memory>
 
 #include "tests/app/app_fixture.h"
+#include "tests/support/drop_events.h"
 #include "tests/support/file_system.h"
 #include "toolkit/qt/qt_text.h"
 #include "translate/code_page.h"
@@ -49,20 +51,101 @@ void ExpectTheMessage(const char* utf8Message, const std::string& what) {
   ASSERT_TRUE(QTest::qWaitFor([] { return !IsFormLoaded(kMessageBox); }, 2000)) << what;
 }
 
+// The two ways to import a file: 导入 and the file chosen in its dialog,
+// or the file dropped on a control of the main window.
+enum class Route { Dialog, Drop };
+
+void Import(Route route, const QString& path, const char* dropOn = main_window::kSourceBox) {
+  if (route == Route::Dialog) {
+    ChooseInNextFileDialog(path);
+    ClickOn(M(main_window::kImportButton));
+    return;
+  }
+  EXPECT_TRUE(DropOn(WidgetOf(M(dropOn)), *FilesData({path})).dropped) << dropOn;
+  // The handler runs from the event loop, once the drop has been answered.
+  QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
+}
+
+const char* RouteName(Route route) { return route == Route::Dialog ? "dialog" : "drop"; }
+
 const char* const kNames[] = {"한국.txt", "jörg/notes.txt", "ñandú ßøłå ç.txt", "😀 中文.txt"};
 
 TEST(FileCommands, ImportReadsTheChosenFileNotItsLookAlike) {
   LoadMainWindowAndWait();
-  for (const char* name : kNames) {
-    const QString chosen = Here(name);
-    Put(chosen, QByteArray::fromStdString(Local("所选文件")));
-    Put(LookAlike(chosen), "look-alike");
-    SetProp(M(main_window::kSourceBox), Prop::Text, "typed");
-    ChooseInNextFileDialog(chosen);
-    ClickOn(M(main_window::kImportButton));
-    EXPECT_EQ(TextOf(M(main_window::kSourceBox)), Local("所选文件")) << name;
-    EXPECT_FALSE(IsFormLoaded(kMessageBox)) << name;
+  for (Route route : {Route::Dialog, Route::Drop}) {
+    for (const char* name : kNames) {
+      const std::string what = std::string(name) + " by " + RouteName(route);
+      const QString chosen = Here(name);
+      Put(chosen, QByteArray::fromStdString(Local("所选文件")));
+      Put(LookAlike(chosen), "look-alike");
+      SetProp(M(main_window::kSourceBox), Prop::Text, "typed");
+      Import(route, chosen);
+      EXPECT_EQ(TextOf(M(main_window::kSourceBox)), Local("所选文件")) << what;
+      EXPECT_FALSE(IsFormLoaded(kMessageBox)) << what;
+    }
   }
+}
+
+// The encodings editors save in; the file with a zero byte is read as
+// before, up to that byte.
+TEST(FileCommands, ImportReadsEachFileInTheEncodingItWasSavedIn) {
+  const QString hello = QString::fromUtf8("你好，世界。这是一个测试。");
+  auto utf16 = [&hello](bool bigEndian) {
+    QByteArray bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const QChar c : hello) {
+      const char high = static_cast<char>(c.unicode() >> 8);
+      const char low = static_cast<char>(c.unicode() & 0xFF);
+      bytes.append(bigEndian ? high : low).append(bigEndian ? low : high);
+    }
+    return bytes;
+  };
+  const struct {
+    const char* name;
+    QByteArray bytes;
+  } files[] = {
+      {"utf8.txt", hello.toUtf8()},
+      {"utf8-mark.txt", "\xEF\xBB\xBF" + hello.toUtf8()},
+      {"utf16le.txt", utf16(false)},
+      {"utf16be.txt", utf16(true)},
+      {"gbk.txt", QByteArray::fromStdString(Local("你好，世界。这是一个测试。") + std::string("\0tail", 5))},
+  };
+  LoadMainWindowAndWait();
+  for (Route route : {Route::Dialog, Route::Drop}) {
+    for (const auto& file : files) {
+      const std::string what = std::string(file.name) + " by " + RouteName(route);
+      Put(Here(file.name), file.bytes);
+      SetProp(M(main_window::kSourceBox), Prop::Text, "typed");
+      Import(route, Here(file.name));
+      EXPECT_EQ(TextOf(M(main_window::kSourceBox)), Local("你好，世界。这是一个测试。")) << what;
+      EXPECT_FALSE(IsFormLoaded(kMessageBox)) << what;
+    }
+  }
+}
+
+// Wherever the file lands (an edit box too, which does not take its
+// address as text), it replaces the source; of several, the first counts.
+TEST(FileCommands, AFileDroppedAnywhereOnTheMainWindowIsImported) {
+  LoadMainWindowAndWait();
+  Put(Here("first.txt"), "first file");
+  Put(Here("second.txt"), "second file");
+  using namespace main_window;
+  for (const char* target : {kSourceBox, kResultBox, kTranslateButton, kSourceCaption, ""}) {
+    SetProp(M(kSourceBox), Prop::Text, "typed");
+    SetProp(M(kResultBox), Prop::Text, "result");
+    EXPECT_TRUE(DropOn(WidgetOf(M(target)), *FilesData({Here("first.txt"), Here("second.txt")})).dropped) << target;
+    EXPECT_TRUE(QTest::qWaitFor([] { return TextOf(M(kSourceBox)) == "first file"; }, 2000)) << target;
+    EXPECT_EQ(TextOf(M(kResultBox)), "result") << target;
+    EXPECT_FALSE(IsFormLoaded(kMessageBox)) << target;
+  }
+}
+
+TEST(FileCommands, TextDroppedOnTheSourceBoxIsInsertedAsTyped) {
+  LoadMainWindowAndWait();
+  SetProp(M(main_window::kSourceBox), Prop::Text, "");
+  EXPECT_TRUE(DropOn(WidgetOf(M(main_window::kSourceBox)), *TextData(QString::fromUtf8("拖进来的文字"))).dropped);
+  EXPECT_EQ(TextOf(M(main_window::kSourceBox)), Local("拖进来的文字"));
+  QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
+  EXPECT_FALSE(IsFormLoaded(kMessageBox));
 }
 
 TEST(FileCommands, SaveWritesTheChosenFileNotItsLookAlike) {
@@ -107,6 +190,22 @@ TEST(FileCommands, FailedImportKeepsTheSourceAndSaysSo) {
     ChooseInNextFileDialog(c.path, true, c.whenChosen);
     ClickOn(M(main_window::kImportButton));
     nobody.reset();
+    EXPECT_EQ(TextOf(M(main_window::kSourceBox)), Local("用户输入的原文")) << what;
+    ExpectTheMessage(kImportFailed, what);
+  }
+}
+
+// A drop, unlike the dialog, can bring a folder; it fails as 导入 does.
+TEST(FileCommands, ADroppedFileThatCannotBeImportedKeepsTheSourceAndSaysSo) {
+  LoadMainWindowAndWait();
+  fs::create_directory("folder");
+  ASSERT_EQ(::mkfifo("pipe", 0644), 0);
+  Put(Here("huge.txt"), "text");
+  fs::resize_file("huge.txt", kTextFileLimit + 1);  // sparse
+  for (const QString& path : {Here("folder"), Here("pipe"), QStringLiteral("/dev/zero"), Here("huge.txt")}) {
+    const std::string what = path.toStdString();
+    SetProp(M(main_window::kSourceBox), Prop::Text, Local("用户输入的原文"));
+    Import(Route::Drop, path);
     EXPECT_EQ(TextOf(M(main_window::kSourceBox)), Local("用户输入的原文")) << what;
     ExpectTheMessage(kImportFailed, what);
   }

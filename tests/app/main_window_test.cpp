@@ -110,7 +110,7 @@ TEST(MainWindow, ImportReadsRawLocalTextUpToZeroOrEof) {
                    "after"),
        "before", false},
       {"stops at a zero byte", std::string("abc\0def", 7), "abc", false},
-      {"UTF-8 stays bytes", "\xE4\xBD\xA0\xE5\xA5\xBD", "\xE4\xBD\xA0\xE5\xA5\xBD", false},
+      {"UTF-8 becomes local text", "\xE4\xBD\xA0\xE5\xA5\xBD", Local("你好"), false},
       {"read-only file", "locked", "locked", true},
   };
   LoadMainWindowAndWait();

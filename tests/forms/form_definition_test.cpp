@@ -85,16 +85,17 @@ struct WindowSettings {
   const char* background;
   bool inTaskbar, alwaysOnTop, visibleAtLoad;
   Handler created, firstActivated, mouseMoved;
+  FileDropHandler fileDropped;
 };
 
 TEST(WindowSettings, MatchEachWindow) {
   const WindowSettings table[] = {
       {MainWindowForm, "", "main_background.gif", true, false, true, OnMainWindowCreated, OnMainWindowFirstActivated,
-       nullptr},
+       nullptr, OnMainWindowFileDropped},
       {PopupForm, "", "popup_background.gif", false, false, false, OnNotificationCreated, nullptr,
-       OnNotificationMouseMoved},
+       OnNotificationMouseMoved, nullptr},
       {MessageBoxForm, "\xD0\xC5\xCF\xA2\xBF\xF2", "msgbox_background.gif", false, true, true, OnMessageBoxCreated,
-       OnMessageBoxFirstActivated, nullptr},
+       OnMessageBoxFirstActivated, nullptr, nullptr},
   };
   for (const WindowSettings& w : table) {
     const FormDef& form = w.definition();
@@ -110,6 +111,7 @@ TEST(WindowSettings, MatchEachWindow) {
     EXPECT_EQ(form.onCreated, w.created);
     EXPECT_EQ(form.onFirstActivated, w.firstActivated);
     EXPECT_EQ(form.onMouseMove, w.mouseMoved);
+    EXPECT_EQ(form.onFileDropped, w.fileDropped);
   }
 }
 

@@ -27,6 +27,7 @@ const FormDef& AsDefined(const FormDef& form) {
   copy->onCreated = nullptr;
   copy->onFirstActivated = nullptr;
   copy->onMouseMove = nullptr;
+  copy->onFileDropped = nullptr;
   copies.push_back(std::move(copy));
   return *copies.back();
 }

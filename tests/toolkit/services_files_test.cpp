@@ -163,6 +163,22 @@ TEST_F(FilesTest, TryReadTextFileReadsAFileOfExactlyTheLimit) {
   EXPECT_EQ(TryReadTextFile("full.txt"), std::optional<std::string>("head"));
 }
 
+// The same files, their bytes as they are: zeros, 0x1A and all.
+TEST_F(FilesTest, TryReadFileBytesGivesEveryByteWithinTheSameLimits) {
+  const std::string bytes = "\xFF\xFE"
+                            "a\0b\x1A"
+                            "c"s;
+  WriteRaw("utf16.txt", bytes);
+  EXPECT_EQ(TryReadFileBytes("utf16.txt"), std::optional<std::string>(bytes));
+  MakeFileOfSize("full.txt", kTextFileLimit, "head");
+  EXPECT_EQ(TryReadFileBytes("full.txt").value_or("").size(), kTextFileLimit);
+  MakeFileOfSize("just-over.txt", kTextFileLimit + 1, "text");
+  fs::create_directory("folder");
+  for (const std::string name : {"just-over.txt", "folder", "/dev/zero", "missing.txt", ""}) {
+    EXPECT_EQ(TryReadFileBytes(name), std::nullopt) << name;
+  }
+}
+
 TEST_F(FilesTest, TryReadTextFileGivesNoValueForAFileWeMayNotRead) {
   WriteRaw("secret.txt", "secret");
   fs::permissions("secret.txt", fs::perms::none);

@@ -45,4 +45,8 @@ KESTARA_STAND_IN(OnNotificationCloseGlyphClick)
 KESTARA_STAND_IN(OnNotificationViewClick)
 KESTARA_STAND_IN(OnNotificationDropClick)
 
+void OnMainWindowFileDropped(const std::string& fileName) {
+  test::HandlersRun() += "OnMainWindowFileDropped(" + fileName + ") ";
+}
+
 }  // namespace kestara

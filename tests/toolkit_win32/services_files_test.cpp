@@ -83,6 +83,9 @@ TEST_F(Win32Files, OnlyRegularFilesWithinTheLimitAreRead) {
   }
   EXPECT_EQ(TryReadTextFile(folder.Local(L"readonly.txt")), "kept");
   EXPECT_EQ(TryReadTextFile(folder.Local(L"limit.bin")), "");  // zero bytes: the text ends at once
+  EXPECT_EQ(TryReadFileBytes(folder.Local(L"limit.bin")).value_or("").size(), kTextFileLimit);  // all of them
+  EXPECT_EQ(TryReadFileBytes(folder.Local(L"over.bin")), std::nullopt);
+  EXPECT_EQ(TryReadFileBytes(folder.Local(L"folder")), std::nullopt);
   EXPECT_EQ(TryReadTextFile(folder.Local(L"over.bin")), std::nullopt);
   EXPECT_EQ(TryReadTextFile(folder.Local(L"folder")), std::nullopt);
   EXPECT_EQ(TryReadTextFile(folder.Local(L"missing.txt")), std::nullopt);

@@ -94,6 +94,7 @@ FormDef BuildMainWindow() {
       .onCreated = OnMainWindowCreated,
       .onFirstActivated = OnMainWindowFirstActivated,
       .onMouseMove = nullptr,
+      .onFileDropped = OnMainWindowFileDropped,
       .controls = {
           ControlDef{.name = kTitleLabel,
                      .kind = Kind::Label,

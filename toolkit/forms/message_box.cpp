@@ -26,6 +26,7 @@ FormDef BuildMessageBox() {
       .onCreated = OnMessageBoxCreated,
       .onFirstActivated = OnMessageBoxFirstActivated,
       .onMouseMove = nullptr,
+      .onFileDropped = nullptr,
       .controls = {
           ControlDef{.name = kCloseTimer, .kind = Kind::Timer, .period = 0, .onTimer = OnMessageBoxTimerTick},
           ControlDef{.name = kTitle,

@@ -47,6 +47,7 @@ FormDef BuildPopup() {
                  .onCreated = OnNotificationCreated,
                  .onFirstActivated = nullptr,
                  .onMouseMove = OnNotificationMouseMoved,
+                 .onFileDropped = nullptr,
                  .controls = {
                      Timer(kAutoCloseTimer, OnAutoCloseTick),
                      Timer(kFadeOutTimer, OnFadeOutTick),

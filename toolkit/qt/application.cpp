@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 
 #include "toolkit/qt/events.h"
+#include "toolkit/qt/file_drops.h"
 #include "toolkit/qt/form_window.h"
 #include "toolkit/qt/label.h"
 #include "toolkit/qt/picture_box.h"
@@ -41,6 +42,11 @@ bool Application::notify(QObject* receiver, QEvent* event) {
         }
         break;
       }
+      case QEvent::DragEnter:
+      case QEvent::DragMove:
+      case QEvent::Drop:
+        if (TakeFileDrop(receiver, event)) return true;
+        break;
       default: break;
     }
   }

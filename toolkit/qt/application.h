@@ -1,6 +1,6 @@
 // The program's QApplication: sees every input event once, before any
 // widget, for what all windows share: Esc closes, dragging by the
-// background, and the mouse-moved event.
+// background, the mouse-moved event, and files dropped on a window.
 #pragma once
 
 #include <QApplication>

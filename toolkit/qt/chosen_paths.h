@@ -1,7 +1,7 @@
-// The paths chosen in the file dialogs. A dialog hands its choice out as
-// local text, where every character GBK lacks becomes '?'; the real path
-// is kept here so that the file chosen is the file the program reads or
-// writes, whatever its name holds.
+// The paths chosen in the file dialogs or dropped on a window. Both are
+// handed out as local text, where every character GBK lacks becomes '?';
+// the real path is kept here so that the file chosen is the file the
+// program reads or writes, whatever its name holds.
 #pragma once
 
 #include <QString>
@@ -9,7 +9,7 @@
 
 namespace kestara {
 
-// A dialog handed out `handedOut` for the chosen `path`.
+// A dialog or a drop handed out `handedOut` for the chosen `path`.
 void RememberChosenPath(const std::string& handedOut, const QString& path);
 
 // The file a local-text name stands for: the latest path chosen under

@@ -33,4 +33,8 @@ void RaiseTimer(Handle form, const std::string& control) {
   if (ControlRecord* record = FindInstanceControl(form, control)) CallHandler(record->onTimer);
 }
 
+void RaiseFileDropped(Handle form, const std::string& fileName) {
+  if (FormRecord* record = FindFormInstance(form)) CallHandler(record->onFileDropped, fileName);
+}
+
 }  // namespace kestara

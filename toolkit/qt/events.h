@@ -14,5 +14,6 @@ void RaiseFirstActivated(Handle form);
 void RaiseMouseMove(Handle form);
 void RaiseClick(Handle form, const std::string& control);
 void RaiseTimer(Handle form, const std::string& control);
+void RaiseFileDropped(Handle form, const std::string& fileName);
 
 }  // namespace kestara

@@ -75,6 +75,7 @@ void LoadForm(const FormDef& def, bool modal) {
   record->onCreated = def.onCreated;
   record->onFirstActivated = def.onFirstActivated;
   record->onMouseMove = def.onMouseMove;
+  record->onFileDropped = def.onFileDropped;
   auto* window = new FormWindow(def);
   record->window = window;
   record->handle = RegisterHandle(window);

@@ -50,6 +50,7 @@ struct FormRecord {
   Handler onCreated = nullptr;
   Handler onFirstActivated = nullptr;
   Handler onMouseMove = nullptr;
+  FileDropHandler onFileDropped = nullptr;
   bool closing = false;                                  // destroyed, waiting for the next dispatch
   std::vector<std::unique_ptr<ControlRecord>> controls;  // definition order
 

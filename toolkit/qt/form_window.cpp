@@ -29,6 +29,8 @@ Qt::WindowFlags FlagsFor(const FormDef& def) {
 FormWindow::FormWindow(const FormDef& def)
     : QWidget(nullptr, FlagsFor(def)), name_(def.name), escCloses_(def.escCloses), dragAnywhere_(def.dragAnywhere) {
   setMouseTracking(true);
+  // Files dropped over controls that take no drops come to the window.
+  setAcceptDrops(def.onFileDropped != nullptr);
   setWindowTitle(ToQt(def.caption));
   resize(def.width, def.height);
   SetBackground(def.background);

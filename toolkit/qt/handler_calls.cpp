@@ -40,6 +40,12 @@ void CallHandler(Handler handler) {
   handler();
 }
 
+void CallHandler(FileDropHandler handler, const std::string& fileName) {
+  if (handler == nullptr || g_handlersStopped) return;
+  HandlerScope scope;
+  handler(fileName);
+}
+
 void StopCallingHandlers() { g_handlersStopped = true; }
 
 void BuryWindow(QWidget* window) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QWidget>
+#include <string>
 
 #include "toolkit/form_def.h"
 
@@ -23,6 +24,7 @@ int HandlerDepth();
 
 // Runs the handler, unless the program is ending.
 void CallHandler(Handler handler);
+void CallHandler(FileDropHandler handler, const std::string& fileName);
 
 // From now on no handler runs: the program is on its way out and only
 // pumps events for what it hands over.

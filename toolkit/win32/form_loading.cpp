@@ -99,6 +99,8 @@ void LoadForm(const FormDef& def, bool modal) {
     return;
   }
   CreateControls(form);
+  // The controls take no files: the shell hands a drop on them to the window.
+  if (def.onFileDropped) DragAcceptFiles(form.window, TRUE);
   win32::NameWindow(form);
   win32::BlockForModal(form, modal);
 

@@ -3,6 +3,7 @@
 #include "toolkit/toolkit.h"
 #include "toolkit/win32/form_registry.h"
 #include "toolkit/win32/gdi_objects.h"
+#include "toolkit/win32/file_drops.h"
 #include "toolkit/win32/form_keys.h"
 #include "toolkit/win32/handler_calls.h"
 
@@ -94,6 +95,7 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     case WM_PRINTCLIENT: PaintBackground(window, reinterpret_cast<HDC>(wParam)); return 0;
     case WM_ACTIVATE: NoteActivation(window, wParam); break;
     case kFirstActivated: RaiseFirstActivated(window); return 0;
+    case WM_DROPFILES: TakeDroppedFiles(window, reinterpret_cast<HDROP>(wParam)); return 0;
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC:
       return ControlColours(window, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));

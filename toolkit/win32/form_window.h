@@ -1,6 +1,7 @@
 // The window class of every form: a borderless window that paints its
 // background picture tiled from the top-left corner, raises its first
-// activation once, and gives edit and hyperlink boxes their colours.
+// activation once, gives edit and hyperlink boxes their colours, and takes
+// the files dropped on it.
 #pragma once
 
 #include "toolkit/win32/windows_api.h"

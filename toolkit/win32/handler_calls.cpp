@@ -32,6 +32,12 @@ void CallHandler(Handler handler) {
   handler();
 }
 
+void CallHandler(FileDropHandler handler, const std::string& fileName) {
+  if (!handler) return;
+  HandlerScope scope;
+  handler(fileName);
+}
+
 void BuryWindow(HWND window) {
   if (!window) return;
   ShowWindow(window, SW_HIDE);

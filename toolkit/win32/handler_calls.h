@@ -5,6 +5,8 @@
 
 #include "toolkit/win32/windows_api.h"
 
+#include <string>
+
 #include "toolkit/form_def.h"
 
 namespace kestara::win32 {
@@ -18,6 +20,7 @@ class HandlerScope {
 };
 
 void CallHandler(Handler handler);
+void CallHandler(FileDropHandler handler, const std::string& fileName);
 
 // Takes a window no form owns any more; destroyed once no handler runs.
 void BuryWindow(HWND window);
