@@ -495,6 +495,12 @@ def ico_image_blank_4(side):
     return info + palette + xor + andm, 16, 4
 
 
+def png_bytes(img):
+    out = io.BytesIO()
+    img.save(out, 'PNG', optimize=True)
+    return out.getvalue()
+
+
 def ico_file(images):
     """images: [(side, (data, colour count, bits per pixel))]."""
     out = bytearray(struct.pack('<HHH', 0, 1, len(images)))
@@ -798,8 +804,14 @@ def main():
     write('program.ico', ico_file([(s, ico_image_32(program_icon_image(s)))
                                    for s in (64, 48, 32, 24, 16)]), 34494)
 
+    # The program file's icon: the windows' five images and, PNG-compressed
+    # as Windows reads it since Vista, a 256 px one for Explorer's large views.
+    with open(os.path.join(HERE, 'kestara-translator.ico'), 'wb') as f:
+        f.write(ico_file([(256, (png_bytes(program_icon_image(256)), 0, 32))] +
+                         [(s, ico_image_32(program_icon_image(s))) for s in (64, 48, 32, 24, 16)]))
+
     # The same icon for the desktop, installed in the hicolor theme.
-    for side in (64, 48, 32, 24, 16):
+    for side in (256, 128, 64, 48, 32, 24, 16):
         folder = os.path.join(os.path.dirname(OUT), 'icons', '%dx%d' % (side, side))
         os.makedirs(folder, exist_ok=True)
         program_icon_image(side).save(os.path.join(folder, 'kestara-translator.png'))

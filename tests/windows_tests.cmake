@@ -48,16 +48,25 @@ kestara_test(test_toolkit_win32
 target_compile_definitions(test_toolkit_win32 PRIVATE
   KESTARA_MEDIA_DIR="${PROJECT_SOURCE_DIR}/resources/media")
 
+# The toolkit interface's conformance suite (conformance/), here against
+# the Win32 toolkit with real keys on the test desktop.
+kestara_test(test_conformance
+  SOURCES ${conformance_sources} conformance/driver_win32.cpp
+  LIBS effects toolkit_win32 codepage
+  LABELS x11
+  TIMEOUT 120)
+target_compile_definitions(test_conformance PRIVATE KESTARA_MEDIA_DIR="${PROJECT_SOURCE_DIR}/resources/media")
+
 # The program under Wine against a loopback service: only a build whose
 # service is on 127.0.0.1 can run it (scripts/test-windows configures one).
 add_executable(window_probe program/window_probe_win32.cpp)
-target_link_libraries(window_probe PRIVATE version shell32)
+target_link_libraries(window_probe PRIVATE version shell32 ole32 uuid)
 if(SERVICE_URL MATCHES "^http://127\\.0\\.0\\.1:([0-9]+)/translate$")
   add_test(NAME Program.under_wine
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/program/program_under_wine.sh
             $<TARGET_FILE:kestara-translator> ${CMAKE_MATCH_1} $<TARGET_FILE:window_probe>
-            ${PROJECT_SOURCE_DIR}/resources/media/program.ico
-            ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.0.0)
+            ${PROJECT_SOURCE_DIR}/resources/kestara-translator.ico
+            ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0)
   set_tests_properties(Program.under_wine PROPERTIES
     ENVIRONMENT "OBJDUMP=${CMAKE_OBJDUMP};LANG=C.UTF-8;LC_ALL=C.UTF-8"
     LABELS x11 RUN_SERIAL TRUE TIMEOUT 120)

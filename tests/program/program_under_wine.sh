@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
 # The built Windows program under Wine on the test desktop, against a
 # loopback service. The .exe needs no DLL but Windows' own and carries the
-# program icon and its version. Its first start in a fresh directory: the
-# main window, the marker file and the welcome popup. A later start: 翻译
-# posts exactly the form the service expects, for typed and for Chinese
-# text, the translation shows in the result box and reaches the clipboard
-# through 复制, an empty text brings the message box, which closes itself,
-# and Esc ends the program with code 0.
+# program icon and its version, its resources all in Simplified Chinese.
+# Its first start in a fresh directory: the main window, the marker file
+# and the welcome popup. A later start: 翻译 posts exactly the form the
+# service expects, for typed and for Chinese text, the translation shows in
+# the result box and reaches the clipboard through 复制, an empty text
+# brings the message box, which closes itself, and Esc ends the program
+# with code 0.
 # Runs in the Wine prefix the caller set up (scripts/test-windows).
 set -u
 PROGRAM=$(realpath "$1")
 PORT=$2
 PROBE=$(realpath "$3")
-ICON=$4     # resources/media/program.ico
+ICON=$4     # resources/kestara-translator.ico
 VERSION=$5  # the file version the .exe must carry
 here=$(dirname "$0")
 source "$here/desktop_helpers.sh"
@@ -46,7 +47,8 @@ done
 resources=$(probe resources "$PROGRAM")
 echo "$resources"
 [ "$resources" = "icons $(od -An -tu2 -j4 -N2 "$ICON" | tr -d ' ')
-version $VERSION" ] || fail "the program's icon or version is not the expected"
+version $VERSION
+language 0804" ] || fail "the program's icon, version or language is not the expected"
 
 echo "== first start"
 start_program

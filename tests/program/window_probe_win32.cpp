@@ -12,13 +12,17 @@
 //                                  ("x y (window H)" or "gone") and when,
 //                                  0 once there
 //   window_probe clipboard         the clipboard's text
-//   window_probe resources EXE     "icons N" (the images of its icon 1) and
-//                                  "version A.B.C.D" of a program file
+//   window_probe resources EXE     "icons N" (the images of its icon 1),
+//                                  "version A.B.C.D" of a program file and
+//                                  "language L" of its resources (hex)
+//   window_probe shortcut LNK      "target PATH" and "workdir PATH" of a
+//                                  shell link
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
-// After <windows.h>, which it needs.
+// After <windows.h>, which they need.
 #include <shellapi.h>
+#include <shlobj.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -146,6 +150,25 @@ int PutText(HWND form, const char* x, const char* y) {
   return 0;
 }
 
+// Every language any resource is tagged with, each once.
+BOOL CALLBACK EachLanguage(HMODULE, LPCWSTR, LPCWSTR, WORD language, LONG_PTR found) {
+  auto* list = reinterpret_cast<std::string*>(found);
+  char tag[8];
+  std::snprintf(tag, sizeof tag, " %04x", unsigned{language});
+  if (list->find(tag) == std::string::npos) *list += tag;
+  return TRUE;
+}
+
+BOOL CALLBACK EachName(HMODULE module, LPCWSTR type, LPWSTR name, LONG_PTR found) {
+  EnumResourceLanguagesW(module, type, name, EachLanguage, found);
+  return TRUE;
+}
+
+BOOL CALLBACK EachType(HMODULE module, LPWSTR type, LONG_PTR found) {
+  EnumResourceNamesW(module, type, EachName, found);
+  return TRUE;
+}
+
 // A resource group icon: a header of three WORDs (the count last) before
 // its entries.
 int ReportResources(const char* path) {
@@ -168,8 +191,41 @@ int ReportResources(const char* path) {
                   unsigned{HIWORD(fixed->dwFileVersionLS)}, unsigned{LOWORD(fixed->dwFileVersionLS)});
     }
   }
+  std::string languages;
+  EnumResourceTypesW(module, EachType, reinterpret_cast<LONG_PTR>(&languages));
+  std::printf("language%s\n", languages.c_str());
   FreeLibrary(module);
   return 0;
+}
+
+std::string Utf8(const wchar_t* text) { return Utf8(text, static_cast<int>(std::wcslen(text))); }
+
+// The shell's own reading of a shortcut, as Explorer starts it. The path
+// comes from the wide command line: a Start-menu name is Chinese.
+int ReportShortcut() {
+  int count = 0;
+  LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (!arguments || count != 3) return 1;
+  const std::wstring name = arguments[2];
+  LocalFree(arguments);
+  if (FAILED(CoInitialize(nullptr))) return 1;
+  IShellLinkW* link = nullptr;
+  IPersistFile* file = nullptr;
+  int code = 1;
+  if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                 reinterpret_cast<void**>(&link))) &&
+      SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))) &&
+      SUCCEEDED(file->Load(name.c_str(), STGM_READ))) {
+    wchar_t target[MAX_PATH] = {}, folder[MAX_PATH] = {};
+    link->GetPath(target, MAX_PATH, nullptr, SLGP_RAWPATH);
+    link->GetWorkingDirectory(folder, MAX_PATH);
+    Print("target " + Utf8(target) + "\nworkdir " + Utf8(folder) + "\n");
+    code = 0;
+  }
+  if (file) file->Release();
+  if (link) link->Release();
+  CoUninitialize();
+  return code;
 }
 
 }  // namespace
@@ -183,6 +239,7 @@ int main(int argc, char** argv) {
   }
   if (command == "clipboard" && argc == 2) return ReportClipboard();
   if (command == "resources" && argc == 3) return ReportResources(argv[2]);
+  if (command == "shortcut" && argc == 3) return ReportShortcut();
   if (command == "window" && argc == 4) {
     HWND form = FindForm(argv[2], argv[3]);
     return form ? ReportWindow(form) : 1;
@@ -195,6 +252,6 @@ int main(int argc, char** argv) {
     return form ? ReportText(form, argv[4], argv[5]) : 1;
   }
   std::fprintf(stderr, "usage: window_probe window W H | text W H X Y | settext W H X Y T | rest W H X Y S | clipboard | "
-               "resources EXE\n");
+               "resources EXE | shortcut LNK\n");
   return 2;
 }
