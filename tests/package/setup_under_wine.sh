@@ -54,8 +54,9 @@ echo "== the installed program"
 program=$(unix_path "$target")
 resources=$(probe resources "$target")
 echo "$resources"
-[ "$(sed -n 2,3p <<<"$resources")" = "version $VERSION.0
-language 0804" ] || fail "version block or language"
+grep -qx "version $VERSION.0" <<<"$resources" && grep -qx "FileVersion $VERSION" <<<"$resources" &&
+  grep -qx "ProductVersion $VERSION" <<<"$resources" && grep -qx "language 0804" <<<"$resources" ||
+  fail "version block or language"
 (cd "$folder" && exec wine "$program" >"$work/program.log" 2>&1) &
 program_pid=$!
 wait_for 30 test -e "$folder/pendrix.ini" || fail "no marker in the shortcut's folder: $(cat "$work/program.log")"

@@ -46,8 +46,15 @@ for dll in $("${OBJDUMP:-x86_64-w64-mingw32-objdump}" -p "$PROGRAM" | awk '/DLL 
 done
 resources=$(probe resources "$PROGRAM")
 echo "$resources"
+# The version texts in the Simplified Chinese string table, named as the
+# project names them (FileVersion A.B.C for the file version A.B.C.0).
 [ "$resources" = "icons $(od -An -tu2 -j4 -N2 "$ICON" | tr -d ' ')
 version $VERSION
+FileVersion ${VERSION%.0}
+ProductVersion ${VERSION%.0}
+CompanyName Tavrilo
+ProductName Kestara专版智能英汉互译工具
+LegalCopyright © 2026 Tavrilo
 language 0804" ] || fail "the program's icon, version or language is not the expected"
 
 echo "== first start"

@@ -13,7 +13,8 @@
 //                                  0 once there
 //   window_probe clipboard         the clipboard's text
 //   window_probe resources EXE     "icons N" (the images of its icon 1),
-//                                  "version A.B.C.D" of a program file and
+//                                  "version A.B.C.D" of a program file, its
+//                                  version texts ("KEY text") and
 //                                  "language L" of its resources (hex)
 //   window_probe shortcut LNK      "target PATH" and "workdir PATH" of a
 //                                  shell link
@@ -38,6 +39,8 @@ std::string Utf8(const wchar_t* text, int length) {
   WideCharToMultiByte(CP_UTF8, 0, text, length, out.data(), size, nullptr, nullptr);
   return out;
 }
+
+std::string Utf8(const wchar_t* text) { return Utf8(text, static_cast<int>(std::wcslen(text))); }
 
 void Print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
@@ -191,14 +194,23 @@ int ReportResources(const char* path) {
                   unsigned{HIWORD(fixed->dwFileVersionLS)}, unsigned{LOWORD(fixed->dwFileVersionLS)});
     }
   }
+  // The texts of the Simplified Chinese, Unicode string table.
+  if (HRSRC info = FindResourceW(module, MAKEINTRESOURCEW(VS_VERSION_INFO), reinterpret_cast<LPCWSTR>(RT_VERSION))) {
+    void* block = LockResource(LoadResource(module, info));
+    for (const wchar_t* key : {L"FileVersion", L"ProductVersion", L"CompanyName", L"ProductName", L"LegalCopyright"}) {
+      const std::wstring query = std::wstring(L"\\StringFileInfo\\080404b0\\") + key;
+      wchar_t* text = nullptr;
+      UINT length = 0;
+      if (block && VerQueryValueW(block, query.c_str(), reinterpret_cast<void**>(&text), &length) && text)
+        Print(Utf8(key) + " " + Utf8(text) + "\n");
+    }
+  }
   std::string languages;
   EnumResourceTypesW(module, EachType, reinterpret_cast<LONG_PTR>(&languages));
   std::printf("language%s\n", languages.c_str());
   FreeLibrary(module);
   return 0;
 }
-
-std::string Utf8(const wchar_t* text) { return Utf8(text, static_cast<int>(std::wcslen(text))); }
 
 // The shell's own reading of a shortcut, as Explorer starts it. The path
 // comes from the wide command line: a Start-menu name is Chinese.
