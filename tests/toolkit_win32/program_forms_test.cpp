@@ -126,6 +126,8 @@ TEST_F(Win32ProgramForms, BusyNoticeAndAnimationDragTheMainWindow) {
   for (const char* name : {main_window::kBusyLabel, main_window::kBusyPicture})
     SetProp(Control{kMainWindow, name}, Prop::Visible, true);
   test::BringForward(Native(WindowOf(kMainWindow)));
+  // Away from the box, so that a press reaching it would show.
+  FocusControl(Control{kMainWindow, main_window::kTranslateButton});
   const test::DragWatch watch(Native(WindowOf(kMainWindow)));
   test::MovePointer(Native(Control{kMainWindow, main_window::kBusyLabel}), 20, 80);
   test::LeftDown();

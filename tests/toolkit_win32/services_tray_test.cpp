@@ -40,21 +40,6 @@ int IconWidth(const win32::Icon& icon) {
   return bitmap.bmWidth;
 }
 
-TEST(Win32TrayTip, CutToSixtyTwoBytesOnACharacterBoundary) {
-  struct Case {
-    std::string tip;
-    std::size_t kept;
-  } cases[] = {
-      {std::string(70, 'a'), 62},
-      {std::string(62, 'a'), 62},
-      {std::string(61, 'a') + Local("译"), 61},  // the pair would end past byte 62
-      {std::string(60, 'a') + Local("译"), 62},
-      {Local("翻译"), 4},
-      {"", 0},
-  };
-  for (const Case& c : cases) EXPECT_EQ(win32::CutTip(c.tip), c.tip.substr(0, c.kept)) << c.tip;
-}
-
 TEST(Win32TrayIcon, TheEntryThatFitsIsChosen) {
   const Bytes program = ReadMedia("program.ico");  // 64, 48, 32, 24 and 16 pixels
   struct Case {

@@ -6,8 +6,7 @@
 
 namespace kestara {
 
-// Patterns separated by ';' become Qt's space-separated lists; a
-// description without its pattern is dropped.
+// Each filter of toolkit/file_filter.h as "desc (pattern pattern)".
 QStringList QtNameFilters(const std::string& localFilter);
 
 }  // namespace kestara

@@ -8,12 +8,10 @@
 #include "toolkit/qt/pictures.h"
 #include "toolkit/qt/qt_text.h"
 #include "toolkit/qt/services_tray.h"
-#include "translate/local_text.h"
+#include "toolkit/tray_tip.h"
 
 namespace kestara {
 namespace {
-
-constexpr std::size_t kMaxTipBytes = 62;
 
 // The icons belong to the application object, so none outlives it.
 std::map<std::string, QPointer<QSystemTrayIcon>>& TrayIcons() {
@@ -22,18 +20,6 @@ std::map<std::string, QPointer<QSystemTrayIcon>>& TrayIcons() {
 }
 
 }  // namespace
-
-std::string CutTip(const std::string& tip) {
-  std::size_t end = 0;
-  while (end < tip.size()) {
-    const std::size_t width = IsLeadByte(tip[end]) ? 2 : 1;
-    if (end + width > kMaxTipBytes || end + width > tip.size()) {
-      break;
-    }
-    end += width;
-  }
-  return tip.substr(0, end);
-}
 
 bool HasTrayIcon(const std::string& form) {
   const auto found = TrayIcons().find(form);
@@ -60,7 +46,7 @@ void SetTrayIcon(const std::string& form, const Bytes& iconBytes, const std::str
     tray = new QSystemTrayIcon(QGuiApplication::instance());
   }
   tray->setIcon(icon);
-  tray->setToolTip(ToQt(CutTip(tip)));
+  tray->setToolTip(ToQt(CutTrayTip(tip)));
   tray->show();
 }
 

@@ -37,10 +37,6 @@ bool NativeKindOf(const ControlDef& def, NativeKind* kind) {
   return false;
 }
 
-// The window's height is that of its list dropped down; the closed box
-// keeps the height of the definition.
-constexpr int kComboListHeight = 160;
-
 void FillComboBox(HWND combo, const ControlDef& def) {
   for (const std::string& item : def.items) {
     const std::u16string text = LocalToWide(item);
@@ -48,19 +44,23 @@ void FillComboBox(HWND combo, const ControlDef& def) {
   }
   const int count = static_cast<int>(def.items.size());
   SendMessageW(combo, CB_SETCURSEL, def.selection >= 0 && def.selection < count ? def.selection : -1, 0);
+  FitComboBoxHeight(combo, def.height);
+}
+
+}  // namespace
+
+void FitComboBoxHeight(HWND combo, int height) {
   // The field's height follows its item height; the edges around it vary
   // with the system, so they are measured. The system may keep a minimum.
   for (int attempt = 0; attempt < 2; ++attempt) {
     RECT frame{};
     GetWindowRect(combo, &frame);
-    const LRESULT off = def.height - (frame.bottom - frame.top);
+    const LRESULT off = height - (frame.bottom - frame.top);
     const LRESULT field = SendMessageW(combo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
     if (off == 0 || field + off < 1) break;
     SendMessageW(combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field + off);
   }
 }
-
-}  // namespace
 
 HWND CreateControlWindow(const ControlDef& def, HWND parent, UINT_PTR id, HFONT font) {
   NativeKind kind{};

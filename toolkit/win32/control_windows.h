@@ -13,4 +13,9 @@ namespace kestara::win32 {
 // carry and the font it shows its text in; null for timers and file dialogs.
 HWND CreateControlWindow(const ControlDef& def, HWND parent, UINT_PTR id, HFONT font);
 
+// A combo box's window is as high as its list dropped down; the closed box
+// is made the given height.
+constexpr int kComboListHeight = 160;
+void FitComboBoxHeight(HWND combo, int height);
+
 }  // namespace kestara::win32

@@ -59,6 +59,8 @@ bool AnswerFormKey(const MSG& message) {
   if (message.message != WM_KEYDOWN || !message.hwnd || Modified()) return false;
   FormRecord* form = FindFormOfWindow(GetAncestor(message.hwnd, GA_ROOT));
   if (!form) return false;
+  // A window a modal one holds disabled takes no keys, even in front.
+  if (!IsWindowEnabled(form->window)) return true;
   switch (message.wParam) {
     case VK_ESCAPE: return EscapeCloses(*form);
     case VK_RETURN: return GetKeyState(VK_SHIFT) >= 0 && EnterClicks(*form, message.hwnd);

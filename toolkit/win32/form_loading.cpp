@@ -45,7 +45,10 @@ ControlRecord RecordOf(const ControlDef& control, UINT_PTR id) {
   record.linkTarget = control.linkTarget;
   record.dialogType = control.dialogType;
   switch (control.kind) {
-    case Kind::Label: record.picture = win32::Picture::FromBytes(control.picture); break;
+    case Kind::Label:
+      record.pictureBytes = control.picture;
+      record.picture = win32::Picture::FromBytes(control.picture);
+      break;
     case Kind::PictureBox: record.frames = win32::DecodeFrames(control.picture); break;
     case Kind::PictureButton:
       for (size_t i = 0; i < record.images.size(); ++i)
@@ -79,6 +82,7 @@ void LoadForm(const FormDef& def, bool modal) {
   auto record = std::make_unique<FormRecord>();
   record->def = def;
   record->caption = def.caption;
+  record->backgroundBytes = def.background;
   record->background = win32::Picture::FromBytes(def.background);
   // Every timer is stopped at load, whatever its definition says.
   for (const ControlDef& control : def.controls) record->controls.push_back(RecordOf(control, record->controls.size() + 1));
@@ -125,6 +129,7 @@ void DestroyForm(const std::string& name) {
   win32::ReleaseBlocked(*form);
   win32::BuryWindow(form->window);
   win32::WakeEventLoop();
+  if (!win32::AnyFormLoaded()) win32::EndWithTheLastWindow();
 }
 
 bool IsFormLoaded(const std::string& name) { return win32::FindForm(name) != nullptr; }

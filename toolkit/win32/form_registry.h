@@ -30,6 +30,7 @@ struct ControlRecord {
   std::uint32_t textColour = 0;
   std::uint32_t backColour = kDefaultColour;
   Picture picture;
+  Bytes pictureBytes;  // as written, for reading back
   int alignment = 0;
   int verticalAlignment = 1;
   bool wordWrap = false;
@@ -64,6 +65,7 @@ struct FormRecord {
   FormDef def;
   HWND window = nullptr;
   Picture background;
+  Bytes backgroundBytes;  // as written, for reading back
   std::vector<ControlRecord> controls;
   std::string caption;       // local text; the window text is its name for screen readers
   bool hiddenByProgram = false;  // Visible was set to false

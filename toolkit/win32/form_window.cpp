@@ -6,6 +6,7 @@
 #include "toolkit/win32/file_drops.h"
 #include "toolkit/win32/form_keys.h"
 #include "toolkit/win32/handler_calls.h"
+#include "toolkit/win32/tab_order.h"
 
 namespace kestara::win32 {
 namespace {
@@ -54,6 +55,7 @@ LRESULT HitTest(HWND window, WPARAM wParam, LPARAM lParam) {
 // Once, when the window is first activated; posted, so that the handler
 // runs from the event loop and not inside whatever activated the window.
 constexpr UINT kFirstActivated = WM_APP + 1;
+constexpr UINT kLastWindowGone = WM_APP + 2;  // a thread message
 
 void NoteActivation(HWND window, WPARAM wParam) {
   FormRecord* form = FindFormOfWindow(window);
@@ -63,7 +65,14 @@ void NoteActivation(HWND window, WPARAM wParam) {
 }
 
 void RaiseFirstActivated(HWND window) {
-  if (const FormRecord* form = FindFormOfWindow(window)) CallHandler(form->def.onFirstActivated);
+  const FormRecord* form = FindFormOfWindow(window);
+  if (!form) return;
+  // A window that comes up gives the keyboard to the first stop of its
+  // chain (a message box's OK), unless the program put it somewhere.
+  if (GetFocus() == window) {
+    if (HWND first = NextTabStop(*form, window, true)) SetFocus(first);
+  }
+  CallHandler(form->def.onFirstActivated);
 }
 
 // Edit boxes and hyperlink boxes in their colours; the default colour is
@@ -117,6 +126,10 @@ bool RegisterFormClass() {
 }
 
 void Dispatch(const MSG& message) {
+  if (!message.hwnd && message.message == kLastWindowGone) {
+    if (!AnyFormLoaded() && HandlerDepth() > 0) ExitProgram(0);
+    return;
+  }
   if (AnswerFormKey(message)) return;
   // Moves over the controls count as moves over their window.
   if (message.message == WM_MOUSEMOVE && message.hwnd) {
@@ -129,5 +142,7 @@ void Dispatch(const MSG& message) {
 }
 
 void WakeEventLoop() { PostThreadMessageW(GetCurrentThreadId(), WM_NULL, 0, 0); }
+
+void EndWithTheLastWindow() { PostThreadMessageW(GetCurrentThreadId(), kLastWindowGone, 0, 0); }
 
 }  // namespace kestara::win32

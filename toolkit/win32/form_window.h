@@ -21,4 +21,9 @@ void Dispatch(const MSG& message);
 // Asks a waiting event loop to look at the forms again.
 void WakeEventLoop();
 
+// The last window went. When the next pump finds a handler on the stack
+// (a fade or an exchange waiting) and still no window, the program ends
+// there with code 0: the handler does not go on with no window left.
+void EndWithTheLastWindow();
+
 }  // namespace kestara::win32

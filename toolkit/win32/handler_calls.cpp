@@ -26,6 +26,8 @@ HandlerScope::~HandlerScope() {
   if (--g_depth == 0) ReapBuried();
 }
 
+int HandlerDepth() { return g_depth; }
+
 void CallHandler(Handler handler) {
   if (!handler) return;
   HandlerScope scope;

@@ -19,6 +19,9 @@ class HandlerScope {
   HandlerScope& operator=(const HandlerScope&) = delete;
 };
 
+// How many handlers are on the stack.
+int HandlerDepth();
+
 void CallHandler(Handler handler);
 void CallHandler(FileDropHandler handler, const std::string& fileName);
 

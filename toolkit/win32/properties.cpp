@@ -7,6 +7,7 @@
 
 #include "toolkit/toolkit.h"
 #include "toolkit/win32/accessible_names.h"
+#include "toolkit/win32/control_windows.h"
 #include "toolkit/win32/file_dialog_properties.h"
 #include "toolkit/win32/form_registry.h"
 #include "toolkit/win32/window_properties.h"
@@ -129,6 +130,7 @@ Value ControlProp(const ControlRecord& control, Prop property, int member) {
     case Prop::Text: return Value(TextOf(control));
     case Prop::Font: return HasFont(control.kind) ? FontProp(control, member) : Value();
     case Prop::TextColor: return HasFont(control.kind) ? Value(static_cast<std::int64_t>(control.textColour)) : Value();
+    case Prop::BackgroundPicture: return control.kind == Kind::Label ? Value(control.pictureBytes) : Value();
     case Prop::CurrentSelection: return control.kind == Kind::ComboBox ? Value(Selection(control)) : Value();
     case Prop::HorizontalAlignment: return control.kind == Kind::Label ? Value(control.alignment) : Value();
     case Prop::WordWrap: return control.kind == Kind::Label ? Value(control.wordWrap) : Value();
@@ -159,8 +161,12 @@ void SetNonVisualProp(const FormRecord& form, ControlRecord& control, Prop prope
   }
 }
 
-void Place(HWND window, int left, int top, int width, int height) {
-  SetWindowPos(window, nullptr, left, top, std::max(width, 0), std::max(height, 0), SWP_NOZORDER | SWP_NOACTIVATE);
+void Place(const ControlRecord& control, int left, int top, int width, int height) {
+  height = std::max(height, 0);
+  const bool combo = control.kind == Kind::ComboBox;
+  SetWindowPos(control.window, nullptr, left, top, std::max(width, 0), combo ? height + win32::kComboListHeight : height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  if (combo) win32::FitComboBoxHeight(control.window, height);
 }
 
 void SetControlProp(const FormRecord& form, ControlRecord& control, Prop property, int member, const Value& value) {
@@ -174,10 +180,10 @@ void SetControlProp(const FormRecord& form, ControlRecord& control, Prop propert
   const int width = r.right - r.left;
   const int height = r.bottom - r.top;
   switch (property) {
-    case Prop::Left: Place(window, number, r.top, width, height); break;
-    case Prop::Top: Place(window, r.left, number, width, height); break;
-    case Prop::Width: Place(window, r.left, r.top, number, height); break;
-    case Prop::Height: Place(window, r.left, r.top, width, number); break;
+    case Prop::Left: Place(control, number, r.top, width, height); break;
+    case Prop::Top: Place(control, r.left, number, width, height); break;
+    case Prop::Width: Place(control, r.left, r.top, number, height); break;
+    case Prop::Height: Place(control, r.left, r.top, width, number); break;
     case Prop::Visible:
       if (!value.Flag()) GiveUpFocus(window);
       if (value.Flag() == ((GetWindowLongPtrW(window, GWL_STYLE) & WS_VISIBLE) != 0)) break;
@@ -199,7 +205,8 @@ void SetControlProp(const FormRecord& form, ControlRecord& control, Prop propert
       break;
     case Prop::BackgroundPicture:
       if (control.kind != Kind::Label) break;
-      control.picture = win32::Picture::FromBytes(value.Text());
+      control.pictureBytes = value.Text();
+      control.picture = win32::Picture::FromBytes(control.pictureBytes);
       InvalidateRect(window, nullptr, FALSE);
       break;
     case Prop::CurrentSelection:

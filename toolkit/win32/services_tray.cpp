@@ -6,15 +6,14 @@
 #include <map>
 
 #include "toolkit/toolkit.h"
+#include "toolkit/tray_tip.h"
 #include "toolkit/win32/form_registry.h"
 #include "toolkit/win32/icon_file.h"
 #include "toolkit/win32/wide_text.h"
-#include "translate/local_text.h"
 
 namespace kestara {
 namespace {
 
-constexpr std::size_t kMaxTipBytes = 62;
 
 // The shell shows the icon until it is deleted: it is kept alive as long.
 struct TrayIcon {
@@ -50,16 +49,6 @@ void Delete(const TrayIcon& tray) {
 
 namespace win32 {
 
-std::string CutTip(const std::string& tip) {
-  std::size_t end = 0;
-  while (end < tip.size()) {
-    const std::size_t width = IsLeadByte(tip[end]) ? 2 : 1;
-    if (end + width > kMaxTipBytes || end + width > tip.size()) break;
-    end += width;
-  }
-  return tip.substr(0, end);
-}
-
 void RemoveTrayIcon(const std::string& form) {
   const auto found = TrayIcons().find(form);
   if (found == TrayIcons().end()) return;
@@ -90,7 +79,7 @@ void SetTrayIcon(const std::string& form, const Bytes& iconBytes, const std::str
   NOTIFYICONDATAW data = NotifyData(record->window);
   data.uFlags = NIF_ICON | NIF_TIP;
   data.hIcon = icon.get();
-  const std::wstring wideTip = win32::WideFromLocal(win32::CutTip(tip));
+  const std::wstring wideTip = win32::WideFromLocal(CutTrayTip(tip));
   std::copy_n(wideTip.c_str(), std::min(wideTip.size() + 1, std::size(data.szTip)), data.szTip);
   data.szTip[std::size(data.szTip) - 1] = L'\0';
 

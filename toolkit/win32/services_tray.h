@@ -10,10 +10,6 @@ namespace kestara::win32 {
 // The id of every window's icon with the shell.
 constexpr UINT kTrayIconId = 1;
 
-// A tray tip is at most 62 bytes of local text, cut before a character
-// that would not fit whole.
-std::string CutTip(const std::string& tip);
-
 // Removes the tray icon of a window, if it has one (window destroyed).
 void RemoveTrayIcon(const std::string& form);
 

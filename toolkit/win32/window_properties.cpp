@@ -47,6 +47,7 @@ Value GetWindowProp(const FormRecord& form, Prop property) {
     case Prop::Visible: return (GetWindowLongPtrW(form.window, GWL_STYLE) & WS_VISIBLE) != 0;
     case Prop::Disabled: return IsWindowEnabled(form.window) == FALSE;
     case Prop::Text: return Value(form.caption);
+    case Prop::BackgroundPicture: return Value(form.backgroundBytes);
     case Prop::AlwaysOnTop: return AlwaysOnTop(form.window);
     default: return Value();
   }
@@ -71,7 +72,8 @@ void SetWindowProp(FormRecord& form, Prop property, const Value& value) {
       NameWindow(form);
       break;
     case Prop::BackgroundPicture:
-      form.background = Picture::FromBytes(value.Text());
+      form.backgroundBytes = value.Text();
+      form.background = Picture::FromBytes(form.backgroundBytes);
       RedrawWindow(form.window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
       break;
     case Prop::AlwaysOnTop: SetAlwaysOnTop(form.window, value.Flag()); break;
