@@ -1,7 +1,7 @@
 #include "toolkit/qt/events.h"
 
+#include "toolkit/handler_calls.h"
 #include "toolkit/qt/form_registry.h"
-#include "toolkit/qt/handler_calls.h"
 
 namespace kestara {
 namespace {

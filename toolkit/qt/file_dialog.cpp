@@ -3,10 +3,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "toolkit/handler_calls.h"
 #include "toolkit/qt/chosen_paths.h"
 #include "toolkit/qt/file_filter.h"
 #include "toolkit/qt/form_registry.h"
-#include "toolkit/qt/handler_calls.h"
 #include "toolkit/qt/qt_text.h"
 
 namespace kestara {

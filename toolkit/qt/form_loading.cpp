@@ -1,14 +1,15 @@
 // Loading and destroying windows.
 #include <QGuiApplication>
 #include <QMetaObject>
+#include <QPointer>
 #include <QScreen>
 
+#include "toolkit/handler_calls.h"
 #include "toolkit/qt/accessibility.h"
 #include "toolkit/qt/control_factory.h"
 #include "toolkit/qt/events.h"
 #include "toolkit/qt/form_registry.h"
 #include "toolkit/qt/form_window.h"
-#include "toolkit/qt/handler_calls.h"
 #include "toolkit/qt/program_lifetime.h"
 #include "toolkit/qt/raise_window.h"
 #include "toolkit/qt/services_tray.h"
@@ -50,7 +51,12 @@ void CloseFormInstance(Handle handle, bool replacing) {
   ForgetHandle(record->handle);
   if (FormWindow* window = record->window.data()) {
     window->hide();
-    BuryWindow(window);
+    // deleteLater, not delete: even with no handler on the stack we may be
+    // inside the Qt event code of one of the window's own widgets (a click
+    // that closed it).
+    BuryWindow([window = QPointer<QWidget>(window)] {
+      if (window) window->deleteLater();
+    });
   }
   if (!replacing && !AnyFormLoaded()) LastWindowGone();
 }

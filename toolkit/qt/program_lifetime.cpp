@@ -9,12 +9,12 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "toolkit/handler_calls.h"
 #include "toolkit/media.h"
 #include "toolkit/qt/application.h"
 #include "toolkit/qt/clipboard_handover.h"
 #include "toolkit/qt/fonts.h"
 #include "toolkit/qt/form_registry.h"
-#include "toolkit/qt/handler_calls.h"
 #include "toolkit/qt/headless_platform.h"
 #include "toolkit/qt/pictures.h"
 #include "toolkit/qt/services_sound.h"
@@ -117,7 +117,7 @@ void LastWindowGone() {
   // With handlers still on the stack (a fade or an HTTP read pumping
   // events, say), returning from the loop would resume them with no
   // window left; the program ends here instead.
-  if (HandlerDepth() > 0) ExitProgram(0);
+  if (LastWindowEndsTheProgram()) ExitProgram(0);
   if (State().loopRunning) QCoreApplication::exit(0);
 }
 

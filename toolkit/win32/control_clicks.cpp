@@ -1,7 +1,7 @@
 #include "toolkit/win32/control_clicks.h"
 
+#include "toolkit/handler_calls.h"
 #include "toolkit/win32/form_registry.h"
-#include "toolkit/win32/handler_calls.h"
 #include "toolkit/win32/window_drag.h"
 
 namespace kestara::win32 {

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "toolkit/handler_calls.h"
 #include "toolkit/toolkit.h"
-#include "toolkit/win32/handler_calls.h"
 
 namespace kestara {
 
@@ -13,7 +13,7 @@ void ReportFatalError(int code) {
   const std::string message = "Run-time error " + std::to_string(code);
   std::fprintf(stderr, "%s\n", message.c_str());
   {
-    win32::HandlerScope scope;  // no window is destroyed under the box
+    HandlerScope scope;  // no window is destroyed under the box
     MessageBoxA(nullptr, message.c_str(), "kestara-translator", MB_OK | MB_ICONERROR | MB_TASKMODAL);
   }
   ExitProgram(-1);

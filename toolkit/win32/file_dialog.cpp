@@ -3,11 +3,11 @@
 #include "toolkit/win32/windows_api.h"
 #include <commdlg.h>
 
+#include "toolkit/handler_calls.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/win32/chosen_paths.h"
 #include "toolkit/win32/file_filter.h"
 #include "toolkit/win32/form_registry.h"
-#include "toolkit/win32/handler_calls.h"
 #include "toolkit/win32/wide_text.h"
 
 namespace kestara {
@@ -59,7 +59,7 @@ bool RunFileDialog(const Control& dialog) {
 
   BOOL chosen = FALSE;
   {
-    win32::HandlerScope scope;  // handlers run inside; no window is destroyed under us
+    HandlerScope scope;  // handlers run inside; no window is destroyed under us
     chosen = save ? GetSaveFileNameW(&box) : GetOpenFileNameW(&box);
   }
   if (!chosen) return false;

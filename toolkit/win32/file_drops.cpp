@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "toolkit/handler_calls.h"
 #include "toolkit/win32/chosen_paths.h"
 #include "toolkit/win32/form_registry.h"
-#include "toolkit/win32/handler_calls.h"
 #include "toolkit/win32/wide_text.h"
 
 namespace kestara::win32 {

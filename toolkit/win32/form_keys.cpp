@@ -1,8 +1,8 @@
 #include "toolkit/win32/form_keys.h"
 
+#include "toolkit/handler_calls.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/win32/form_registry.h"
-#include "toolkit/win32/handler_calls.h"
 #include "toolkit/win32/tab_order.h"
 
 namespace kestara::win32 {

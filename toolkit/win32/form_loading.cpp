@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "toolkit/handler_calls.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/win32/accessible_names.h"
 #include "toolkit/win32/control_windows.h"
 #include "toolkit/win32/form_registry.h"
 #include "toolkit/win32/form_window.h"
-#include "toolkit/win32/handler_calls.h"
 #include "toolkit/win32/modal_windows.h"
 #include "toolkit/win32/picture_box.h"
 #include "toolkit/win32/services_tray.h"
@@ -110,7 +110,7 @@ void LoadForm(const FormDef& def, bool modal) {
 
   // The created handler may hide the window, or destroy it.
   const HWND window = form.window;
-  win32::CallHandler(def.onCreated);
+  CallHandler(def.onCreated);
   FormRecord* created = win32::FindForm(def.name);
   if (!created || created->window != window) return;
   if (def.visibleAtLoad && !created->hiddenByProgram && !IsWindowVisible(window)) {
@@ -127,7 +127,9 @@ void DestroyForm(const std::string& name) {
     if (control.kind == Kind::Timer) KillTimer(form->window, control.timerId);
   // Enabled again before this one hides, so that one of them takes the activation.
   win32::ReleaseBlocked(*form);
-  win32::BuryWindow(form->window);
+  HWND window = form->window;
+  ShowWindow(window, SW_HIDE);
+  BuryWindow([window] { DestroyWindow(window); });
   win32::WakeEventLoop();
   if (!win32::AnyFormLoaded()) win32::EndWithTheLastWindow();
 }

@@ -1,11 +1,11 @@
 #include "toolkit/win32/form_window.h"
 
+#include "toolkit/handler_calls.h"
 #include "toolkit/toolkit.h"
-#include "toolkit/win32/form_registry.h"
-#include "toolkit/win32/gdi_objects.h"
 #include "toolkit/win32/file_drops.h"
 #include "toolkit/win32/form_keys.h"
-#include "toolkit/win32/handler_calls.h"
+#include "toolkit/win32/form_registry.h"
+#include "toolkit/win32/gdi_objects.h"
 #include "toolkit/win32/tab_order.h"
 
 namespace kestara::win32 {
@@ -127,7 +127,7 @@ bool RegisterFormClass() {
 
 void Dispatch(const MSG& message) {
   if (!message.hwnd && message.message == kLastWindowGone) {
-    if (!AnyFormLoaded() && HandlerDepth() > 0) ExitProgram(0);
+    if (!AnyFormLoaded() && LastWindowEndsTheProgram()) ExitProgram(0);
     return;
   }
   if (AnswerFormKey(message)) return;

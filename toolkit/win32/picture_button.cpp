@@ -1,10 +1,10 @@
 #include "toolkit/win32/picture_button.h"
 
+#include "toolkit/handler_calls.h"
 #include "toolkit/win32/control_clicks.h"
 #include "toolkit/win32/form_keys.h"
 #include "toolkit/win32/form_registry.h"
 #include "toolkit/win32/gdi_objects.h"
-#include "toolkit/win32/handler_calls.h"
 
 namespace kestara::win32 {
 namespace {

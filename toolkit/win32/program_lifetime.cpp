@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "toolkit/handler_calls.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/win32/form_registry.h"
 #include "toolkit/win32/form_window.h"
@@ -47,6 +48,7 @@ void ExitProgram(int code) {
     exitHandler = nullptr;  // once, also when the handler itself ends the program
     routine();
   }
+  StopCallingHandlers();
   // The sound and the tray icons are the system's: they go with the program.
   win32::StopPlaying();
   win32::RemoveTrayIcons();
