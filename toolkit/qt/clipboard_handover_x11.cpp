@@ -2,7 +2,9 @@
 // converts CLIPBOARD_MANAGER to SAVE_TARGETS; the manager fetches the
 // contents (Qt answers it while events are pumped here) and then sends a
 // SelectionNotify. The program leaves by _Exit, so Qt's own handover on
-// destruction never runs.
+// destruction never runs. Most desktops' clipboard tools claim no
+// CLIPBOARD_MANAGER (CopyQ, Parcellite): there, and when a manager refuses,
+// the program's own keeper serves the text.
 #include <xcb/xcb.h>
 
 #include <QAbstractNativeEventFilter>
@@ -17,6 +19,7 @@
 #include <memory>
 
 #include "toolkit/qt/clipboard_handover.h"
+#include "toolkit/qt/clipboard_keeper.h"
 #include "toolkit/qt/connection_x11.h"
 
 namespace kestara {
@@ -82,25 +85,22 @@ class AnswerWatch : public QAbstractNativeEventFilter {
     const auto* notify = static_cast<const xcb_selection_notify_event_t*>(message);
     if (notify->requestor != requestor_ || notify->selection != selection_) return false;
     answered_ = true;
+    saved_ = notify->property != XCB_ATOM_NONE;
     return true;
   }
 
   bool Answered() const { return answered_; }
+  bool Saved() const { return saved_; }
 
  private:
   xcb_window_t requestor_;
   xcb_atom_t selection_;
   bool answered_ = false;
+  bool saved_ = false;
 };
 
-}  // namespace
-
-void HandClipboardOver() {
-  xcb_connection_t* connection = X11Connection();
-  if (connection == nullptr || !QGuiApplication::clipboard()->ownsClipboard()) return;
-  const xcb_atom_t manager = Atom(connection, "CLIPBOARD_MANAGER");
-  if (manager == XCB_ATOM_NONE || !HasOwner(connection, manager)) return;
-
+// True when the manager says it saved the contents.
+bool AskManager(xcb_connection_t* connection, xcb_atom_t manager) {
   RequestorWindow requestor(connection);
   AnswerWatch watch(requestor.Id(), manager);
   xcb_convert_selection(connection, requestor.Id(), manager, Atom(connection, "SAVE_TARGETS"),
@@ -113,6 +113,17 @@ void HandClipboardOver() {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
     if (!watch.Answered()) QThread::msleep(5);
   }
+  return watch.Saved();
+}
+
+}  // namespace
+
+void HandClipboardOver() {
+  xcb_connection_t* connection = X11Connection();
+  if (connection == nullptr || !QGuiApplication::clipboard()->ownsClipboard()) return;
+  const xcb_atom_t manager = Atom(connection, "CLIPBOARD_MANAGER");
+  if (manager != XCB_ATOM_NONE && HasOwner(connection, manager) && AskManager(connection, manager)) return;
+  LeaveClipboardToKeeper();
 }
 
 }  // namespace kestara
