@@ -1,7 +1,4 @@
-// The paths chosen in the file dialogs or dropped on a window. Both are
-// handed out as local text, where every character GBK lacks becomes '?';
-// the real path is kept here so that the file chosen is the file the
-// program reads or writes, whatever its name holds.
+// The chosen paths of toolkit/chosen_paths.h as Qt's paths.
 #pragma once
 
 #include <QString>
@@ -9,11 +6,7 @@
 
 namespace kestara {
 
-// A dialog or a drop handed out `handedOut` for the chosen `path`.
 void RememberChosenPath(const std::string& handedOut, const QString& path);
-
-// The file a local-text name stands for: the latest path chosen under
-// that name, or else the name converted from local text.
 QString FileSystemPath(const std::string& name);
 
 }  // namespace kestara

@@ -16,6 +16,7 @@
 #include "toolkit/qt/picture_box.h"
 #include "toolkit/qt/picture_button.h"
 #include "toolkit/qt/qt_text.h"
+#include "toolkit/tab_chain.h"
 
 namespace kestara {
 namespace {
@@ -98,14 +99,13 @@ void TrackMouse(QWidget* widget) {
   if (auto* scrolled = dynamic_cast<QAbstractScrollArea*>(widget)) scrolled->viewport()->setMouseTracking(true);
 }
 
+// The Tab chain's stops take the focus from Tab; edit boxes, buttons and
+// combo boxes also from a click, picture buttons never (a click keeps the
+// focus where it was).
 Qt::FocusPolicy FocusFor(const ControlDef& def) {
-  switch (def.kind) {
-    case Kind::EditBox:
-    case Kind::Button:
-    case Kind::ComboBox: return def.tabStop ? Qt::StrongFocus : Qt::ClickFocus;
-    case Kind::PictureButton: return Qt::TabFocus;  // a click keeps the focus where it was
-    default: return Qt::NoFocus;
-  }
+  const bool byClick = def.kind == Kind::EditBox || def.kind == Kind::Button || def.kind == Kind::ComboBox;
+  if (TakesTab(def)) return byClick ? Qt::StrongFocus : Qt::TabFocus;
+  return byClick ? Qt::ClickFocus : Qt::NoFocus;
 }
 
 }  // namespace

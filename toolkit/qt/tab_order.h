@@ -6,8 +6,7 @@
 
 namespace kestara {
 
-// Tab visits the focusable controls row by row, left to right, as they
-// lie in the window, and the title-bar glyphs last.
+// Lays Qt's focus chain along the window's Tab chain (toolkit/tab_chain.h).
 void OrderTabChain(const FormRecord& form, const FormDef& def);
 
 }  // namespace kestara

@@ -39,7 +39,7 @@ bool RunFileDialog(const Control& dialog) {
   win32::FormRecord* form = nullptr;
   const win32::ControlRecord* record = DialogRecord(dialog, &form);
   if (!record) return false;
-  const ControlDef& def = form->DefinitionOf(*record);
+  const ControlDef& def = form->DefOf(*record);
   const std::wstring title = win32::WideFromLocal(def.dialogTitle);
   const std::wstring filter = win32::DialogFilter(def.dialogFilter);
   std::wstring path = win32::FileSystemPath(record->fileName);

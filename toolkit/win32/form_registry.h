@@ -73,14 +73,13 @@ struct FormRecord {
   bool modal = false;
   std::vector<HWND> blocked;  // modal: the windows it disabled
 
-  // The definition of a control of this form.
+  // The definition a control of this form was loaded from; controls
+  // and their definitions are in the same order.
   const ControlDef& DefOf(const ControlRecord& control) const { return def.controls[control.timerId - 1]; }
 
   ControlRecord* FindControl(const std::string& name);
   ControlRecord* FindTimer(UINT_PTR id);
   ControlRecord* FindById(UINT_PTR id);
-  // The definition the control was loaded from.
-  const ControlDef& DefinitionOf(const ControlRecord& control) const { return def.controls[control.timerId - 1]; }
 };
 
 FormRecord* FindForm(const std::string& name);

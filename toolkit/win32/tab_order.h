@@ -1,5 +1,4 @@
-// The Tab chain of a window: the controls that take the focus, row by row
-// (top, then left, as placed in the definition), the title-bar glyphs last.
+// The window's Tab chain (toolkit/tab_chain.h) over its native windows.
 #pragma once
 
 #include "toolkit/win32/windows_api.h"
