@@ -2,11 +2,18 @@
 # The first start of the built program in a fresh directory, on a desktop
 # with a system tray: the marker is written, the welcome popup rises out of
 # the bottom-right corner with a tray icon that is gone once it rests, and
-# the popup closes itself about 10 s after it appeared.
+# the popup closes itself about 10 s after it appeared. The popup never
+# takes the keyboard: the main window keeps the focus, and what is typed
+# meanwhile goes into its source box.
 set -u
 PROGRAM=$(realpath "$1")
+PORT=$2
 here=$(dirname "$0")
 source "$here/desktop_helpers.sh"
+
+python3 "$here/fake_service.py" "$PORT" "$work" &
+service_pid=$!
+wait_for 10 test -e "$work/ready" || fail "the loopback service did not start"
 
 screen_w=$(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1] }')
 screen_h=$(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[2] }')
@@ -39,6 +46,21 @@ rest=$((screen_h - $(px 288)))
 [ "$seen_icon" -eq 1 ] || fail "no tray icon while the popup rose"
 wait_for 3 no_tray_icon ||
   fail "the tray icon is still there at rest"
+
+# The keyboard while the popup rests: with the main window's, typed text
+# reaches the source box, which 翻译 then sends.
+# (the window manager may frame the window: the focused one is the
+# program's own, of the main window's size).
+focused=$(xdotool getwindowfocus)
+focused_size=$(xwininfo -id "$focused" 2>/dev/null | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
+echo "focus on window $focused, $focused_size"
+[ "$focused_size" = "$(px 601)x$(px 451)" ] || fail "the main window lost the focus (to a window of $focused_size)"
+xdotool type --delay 30 'TypedWhileThePopupRests'
+read -r mx my < <(window_at "$(px 601)x$(px 451)")
+click_at $((mx + $(px 262) + $(px 37))) $((my + $(px 214) + $(px 12)))  # 翻译
+wait_for 10 test -e "$work/request-1" || fail "the translate click never reached the service"
+grep -q 'TypedWhileThePopupRests' "$work/request-1" ||
+  fail "the typed text did not reach the source box: $(tail -c 200 "$work/request-1")"
 
 # The automatic close after 10 s, then a 1.4 s fade-out.
 popup_gone() { ! has_window "$popup_size"; }

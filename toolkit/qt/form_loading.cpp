@@ -22,7 +22,7 @@ void BringForward(FormWindow* window) {
   if (window == nullptr) return;
   if (window->isMinimized()) window->showNormal();
   RaiseWindow(window);
-  window->activateWindow();
+  ActivateWindow(window);
 }
 
 QPoint CentredOnPrimaryScreen(int width, int height) {

@@ -13,6 +13,10 @@
 namespace kestara {
 namespace {
 
+// As on Windows, a window without a taskbar button that waits for no
+// activation (the notification) is shown without taking the keyboard.
+bool TakesTheFocus(const FormDef& def) { return def.inTaskbar || def.onFirstActivated != nullptr; }
+
 Qt::WindowFlags FlagsFor(const FormDef& def) {
   Qt::WindowFlags flags = Qt::FramelessWindowHint;
   // A tool window gets no taskbar button. The window manager is kept out of
@@ -21,13 +25,19 @@ Qt::WindowFlags FlagsFor(const FormDef& def) {
   // window manager would otherwise pull back onto the screen.
   flags |= def.inTaskbar ? Qt::Window : (Qt::Tool | Qt::X11BypassWindowManagerHint);
   if (def.alwaysOnTop) flags |= Qt::WindowStaysOnTopHint;
+  if (!TakesTheFocus(def)) flags |= Qt::WindowDoesNotAcceptFocus;
   return flags;
 }
 
 }  // namespace
 
 FormWindow::FormWindow(const FormDef& def)
-    : QWidget(nullptr, FlagsFor(def)), name_(def.name), escCloses_(def.escCloses), dragAnywhere_(def.dragAnywhere) {
+    : QWidget(nullptr, FlagsFor(def)),
+      name_(def.name),
+      escCloses_(def.escCloses),
+      dragAnywhere_(def.dragAnywhere),
+      takesFocus_(TakesTheFocus(def)) {
+  if (!takesFocus_) setAttribute(Qt::WA_ShowWithoutActivating);
   setMouseTracking(true);
   // Files dropped over controls that take no drops come to the window.
   setAcceptDrops(def.onFileDropped != nullptr);
@@ -98,6 +108,11 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
 FormWindow* FormWindowOf(QObject* object) {
   if (object == nullptr || !object->isWidgetType()) return nullptr;
   return dynamic_cast<FormWindow*>(static_cast<QWidget*>(object)->window());
+}
+
+void ActivateWindow(QWidget* window) {
+  const FormWindow* form = FormWindowOf(window);
+  if (form == nullptr || form->TakesFocus()) window->activateWindow();
 }
 
 }  // namespace kestara

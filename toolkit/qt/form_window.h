@@ -18,6 +18,8 @@ class FormWindow : public QWidget {
   void SetFormHandle(Handle handle) { handle_ = handle; }
   bool EscCloses() const { return escCloses_; }
   bool DragAnywhere() const { return dragAnywhere_; }
+  // False for a window shown without the activation (the notification).
+  bool TakesFocus() const { return takesFocus_; }
 
   void SetBackground(const Bytes& bytes);
   const Bytes& Background() const { return backgroundBytes_; }
@@ -37,6 +39,7 @@ class FormWindow : public QWidget {
   Handle handle_ = 0;
   bool escCloses_ = true;
   bool dragAnywhere_ = true;
+  bool takesFocus_ = true;
   bool activated_ = false;
   Bytes backgroundBytes_;
   QPixmap background_;
@@ -46,5 +49,9 @@ class FormWindow : public QWidget {
 // The form window a widget belongs to; nullptr for other widgets (dialogs,
 // drop-down lists).
 FormWindow* FormWindowOf(QObject* object);
+
+// Activates a window, unless it is a form window that takes no focus: the
+// keyboard stays with the window that had it.
+void ActivateWindow(QWidget* window);
 
 }  // namespace kestara

@@ -30,7 +30,7 @@ bool HasFont(Kind kind) {
 void ShowAndActivate(QWidget* window) {
   window->show();
   RaiseWindow(window);
-  window->activateWindow();
+  ActivateWindow(window);
 }
 
 Value WindowProp(FormWindow& window, Prop property) {

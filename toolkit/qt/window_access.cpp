@@ -20,7 +20,7 @@ void FocusControl(const Control& control) {
   QWidget* widget = FindWidget(control);
   if (widget == nullptr) return;
   if (widget->isWindow()) {
-    widget->activateWindow();
+    ActivateWindow(widget);
   } else {
     widget->setFocus(Qt::OtherFocusReason);
   }
