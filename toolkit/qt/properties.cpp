@@ -1,10 +1,9 @@
-// Properties of windows and controls by name. A property a kind lacks
-// reads 0 or empty and ignores writes.
+// Properties of windows and controls by name, over Qt's widgets; which
+// kind has which property, and how values are taken, is
+// toolkit/property_rules.h.
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
-#include <algorithm>
-#include <climits>
 
 #include "toolkit/qt/colours.h"
 #include "toolkit/qt/edit_box.h"
@@ -14,18 +13,12 @@
 #include "toolkit/qt/label.h"
 #include "toolkit/qt/qt_text.h"
 #include "toolkit/qt/raise_window.h"
+#include "toolkit/property_rules.h"
 
 namespace kestara {
 namespace {
 
 Value Text(std::string text) { return Value(std::move(text)); }
-
-int ToInt(std::int64_t number) { return static_cast<int>(std::clamp<std::int64_t>(number, INT_MIN, INT_MAX)); }
-
-bool HasFont(Kind kind) {
-  return kind == Kind::Label || kind == Kind::EditBox || kind == Kind::Button || kind == Kind::ComboBox ||
-         kind == Kind::HyperlinkBox;
-}
 
 void ShowAndActivate(QWidget* window) {
   window->show();
@@ -49,12 +42,11 @@ Value WindowProp(FormWindow& window, Prop property) {
 }
 
 void SetWindowProp(FormWindow& window, Prop property, const Value& value) {
-  const int number = ToInt(value.Number());
   switch (property) {
-    case Prop::Left: window.move(number, window.pos().y()); break;
-    case Prop::Top: window.move(window.pos().x(), number); break;
-    case Prop::Width: window.resize(std::max(number, 0), window.height()); break;
-    case Prop::Height: window.resize(window.width(), std::max(number, 0)); break;
+    case Prop::Left: window.move(IntOf(value), window.pos().y()); break;
+    case Prop::Top: window.move(window.pos().x(), IntOf(value)); break;
+    case Prop::Width: window.resize(SizeOf(value), window.height()); break;
+    case Prop::Height: window.resize(window.width(), SizeOf(value)); break;
     case Prop::Visible:
       if (value.Flag()) {
         ShowAndActivate(&window);
@@ -125,7 +117,7 @@ Value FontProp(QWidget* widget, int member) {
 
 void SetFontProp(QWidget* widget, int member, const Value& value) {
   if (member == kFontSize) {
-    SetRequestedFont(widget, WithSizeInPoints(RequestedFont(widget), ToInt(value.Number())));
+    SetRequestedFont(widget, WithSizeInPoints(RequestedFont(widget), IntOf(value)));
   } else if (member == kFontName) {
     SetRequestedFont(widget, WithFace(RequestedFont(widget), value.Text()));
   } else {
@@ -136,15 +128,16 @@ void SetFontProp(QWidget* widget, int member, const Value& value) {
 
 Value NonVisualProp(const ControlRecord& control, Prop property) {
   switch (property) {
-    case Prop::TimerPeriod: return control.kind == Kind::Timer ? Value(control.period) : Value();
-    case Prop::DialogType: return control.kind == Kind::FileDialog ? Value(control.dialog.type) : Value();
-    case Prop::FileName: return control.kind == Kind::FileDialog ? Text(control.dialog.fileName) : Value();
-    case Prop::LinkTarget: return control.kind == Kind::HyperlinkBox ? Text(control.linkTarget) : Value();
+    case Prop::TimerPeriod: return control.period;
+    case Prop::DialogType: return control.dialog.type;
+    case Prop::FileName: return Text(control.dialog.fileName);
+    case Prop::LinkTarget: return Text(control.linkTarget);
     default: return Value();
   }
 }
 
 Value ControlProp(const ControlRecord& control, Prop property, int member) {
+  if (!ControlHas(control.kind, property)) return Value();
   QWidget* widget = control.widget.data();
   if (widget == nullptr) return NonVisualProp(control, property);
   switch (property) {
@@ -155,15 +148,12 @@ Value ControlProp(const ControlRecord& control, Prop property, int member) {
     case Prop::Visible: return !widget->isHidden();
     case Prop::Disabled: return !widget->isEnabledTo(widget->window());
     case Prop::Text: return Text(WidgetText(control, widget));
-    case Prop::Font: return HasFont(control.kind) ? FontProp(widget, member) : Value();
-    case Prop::TextColor: return HasFont(control.kind) ? Value(static_cast<std::int64_t>(control.textColour)) : Value();
-    case Prop::BackgroundPicture:
-      return control.kind == Kind::Label ? Text(static_cast<Label*>(widget)->Picture()) : Value();
-    case Prop::CurrentSelection:
-      return control.kind == Kind::ComboBox ? Value(static_cast<QComboBox*>(widget)->currentIndex()) : Value();
-    case Prop::HorizontalAlignment:
-      return control.kind == Kind::Label ? Value(static_cast<Label*>(widget)->Alignment()) : Value();
-    case Prop::WordWrap: return control.kind == Kind::Label ? Value(static_cast<Label*>(widget)->WordWrap()) : Value();
+    case Prop::Font: return FontProp(widget, member);
+    case Prop::TextColor: return Value(static_cast<std::int64_t>(control.textColour));
+    case Prop::BackgroundPicture: return Text(static_cast<Label*>(widget)->Picture());
+    case Prop::CurrentSelection: return static_cast<QComboBox*>(widget)->currentIndex();
+    case Prop::HorizontalAlignment: return static_cast<Label*>(widget)->Alignment();
+    case Prop::WordWrap: return static_cast<Label*>(widget)->WordWrap();
     default: return NonVisualProp(control, property);
   }
 }
@@ -171,8 +161,8 @@ Value ControlProp(const ControlRecord& control, Prop property, int member) {
 void SetNonVisualProp(ControlRecord& control, Prop property, const Value& value) {
   switch (property) {
     case Prop::TimerPeriod: {
-      if (control.kind != Kind::Timer || !control.timer) return;
-      const int period = std::max(ToInt(value.Number()), 0);
+      if (!control.timer) return;
+      const int period = PeriodOf(value);
       if (period == control.period) return;  // the running count goes on
       control.period = period;
       if (period == 0) {
@@ -182,55 +172,40 @@ void SetNonVisualProp(ControlRecord& control, Prop property, const Value& value)
       }
       break;
     }
-    case Prop::DialogType:
-      if (control.kind == Kind::FileDialog) control.dialog.type = value.Number() == 1 ? 1 : 0;
-      break;
-    case Prop::FileName:
-      if (control.kind == Kind::FileDialog) control.dialog.fileName = value.Text();
-      break;
-    case Prop::LinkTarget:
-      if (control.kind == Kind::HyperlinkBox) control.linkTarget = value.Text();
-      break;
+    case Prop::DialogType: control.dialog.type = DialogTypeOf(value); break;
+    case Prop::FileName: control.dialog.fileName = value.Text(); break;
+    case Prop::LinkTarget: control.linkTarget = value.Text(); break;
     default: break;
   }
 }
 
 void SetControlProp(ControlRecord& control, Prop property, int member, const Value& value) {
+  if (!ControlHas(control.kind, property)) return;
   QWidget* widget = control.widget.data();
   if (widget == nullptr) {
     SetNonVisualProp(control, property, value);
     return;
   }
-  const int number = ToInt(value.Number());
   switch (property) {
-    case Prop::Left: widget->move(number, widget->y()); break;
-    case Prop::Top: widget->move(widget->x(), number); break;
-    case Prop::Width: widget->resize(std::max(number, 0), widget->height()); break;
-    case Prop::Height: widget->resize(widget->width(), std::max(number, 0)); break;
+    case Prop::Left: widget->move(IntOf(value), widget->y()); break;
+    case Prop::Top: widget->move(widget->x(), IntOf(value)); break;
+    case Prop::Width: widget->resize(SizeOf(value), widget->height()); break;
+    case Prop::Height: widget->resize(widget->width(), SizeOf(value)); break;
     case Prop::Visible: widget->setVisible(value.Flag()); break;
     case Prop::Disabled: widget->setEnabled(!value.Flag()); break;
     case Prop::Text: SetWidgetText(control, widget, value.Text()); break;
-    case Prop::Font:
-      if (HasFont(control.kind)) SetFontProp(widget, member, value);
+    case Prop::Font: SetFontProp(widget, member, value); break;
+    case Prop::TextColor: SetTextColour(control, widget, static_cast<std::uint32_t>(value.Number())); break;
+    case Prop::BackgroundPicture: static_cast<Label*>(widget)->SetPicture(value.Text()); break;
+    case Prop::CurrentSelection: {
+      auto* combo = static_cast<QComboBox*>(widget);
+      if (const auto index = SelectionOf(value, static_cast<std::size_t>(combo->count()))) combo->setCurrentIndex(*index);
       break;
-    case Prop::TextColor:
-      if (HasFont(control.kind)) SetTextColour(control, widget, static_cast<std::uint32_t>(value.Number()));
-      break;
-    case Prop::BackgroundPicture:
-      if (control.kind == Kind::Label) static_cast<Label*>(widget)->SetPicture(value.Text());
-      break;
-    case Prop::CurrentSelection:
-      if (control.kind == Kind::ComboBox) {
-        auto* combo = static_cast<QComboBox*>(widget);
-        if (number >= -1 && number < combo->count()) combo->setCurrentIndex(number);
-      }
-      break;
+    }
     case Prop::HorizontalAlignment:
-      if (control.kind == Kind::Label && number >= 0 && number <= 2) static_cast<Label*>(widget)->SetAlignment(number);
+      if (const auto alignment = AlignmentOf(value)) static_cast<Label*>(widget)->SetAlignment(*alignment);
       break;
-    case Prop::WordWrap:
-      if (control.kind == Kind::Label) static_cast<Label*>(widget)->SetWordWrap(value.Flag());
-      break;
+    case Prop::WordWrap: static_cast<Label*>(widget)->SetWordWrap(value.Flag()); break;
     default: SetNonVisualProp(control, property, value); break;
   }
 }

@@ -1,14 +1,14 @@
-// Properties of windows and controls by name. A property a kind lacks
-// reads 0 or empty and ignores writes.
+// Properties of windows and controls by name, over the native windows;
+// which kind has which property, and how values are taken, is
+// toolkit/property_rules.h.
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <string>
 
+#include "toolkit/property_rules.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/win32/accessible_names.h"
 #include "toolkit/win32/control_windows.h"
-#include "toolkit/win32/file_dialog_properties.h"
 #include "toolkit/win32/form_registry.h"
 #include "toolkit/win32/window_properties.h"
 #include "translate/code_page.h"
@@ -18,13 +18,6 @@ namespace {
 
 using win32::ControlRecord;
 using win32::FormRecord;
-
-int ToInt(std::int64_t number) { return static_cast<int>(std::clamp<std::int64_t>(number, INT_MIN, INT_MAX)); }
-
-bool HasFont(Kind kind) {
-  return kind == Kind::Label || kind == Kind::EditBox || kind == Kind::Button || kind == Kind::ComboBox ||
-         kind == Kind::HyperlinkBox;
-}
 
 // A control in its form's client area.
 RECT Frame(HWND window) {
@@ -92,7 +85,7 @@ Value FontProp(const ControlRecord& control, int member) {
 
 void SetFontProp(ControlRecord& control, int member, const Value& value) {
   if (member == kFontSize) {
-    control.font = control.font.WithPoints(ToInt(value.Number()));
+    control.font = control.font.WithPoints(IntOf(value));
   } else if (member == kFontName) {
     control.font = control.font.WithFace(value.Text());
   } else {
@@ -110,13 +103,16 @@ void GiveUpFocus(HWND window) {
 
 Value NonVisualProp(const ControlRecord& control, Prop property) {
   switch (property) {
-    case Prop::TimerPeriod: return control.kind == Kind::Timer ? Value(control.period) : Value();
-    case Prop::LinkTarget: return control.kind == Kind::HyperlinkBox ? Value(control.linkTarget) : Value();
+    case Prop::TimerPeriod: return control.period;
+    case Prop::DialogType: return control.dialogType;
+    case Prop::FileName: return Value(control.fileName);
+    case Prop::LinkTarget: return Value(control.linkTarget);
     default: return Value();
   }
 }
 
 Value ControlProp(const ControlRecord& control, Prop property, int member) {
+  if (!ControlHas(control.kind, property)) return Value();
   HWND window = control.window;
   if (!window) return NonVisualProp(control, property);
   const RECT r = Frame(window);
@@ -128,20 +124,19 @@ Value ControlProp(const ControlRecord& control, Prop property, int member) {
     case Prop::Visible: return (GetWindowLongPtrW(window, GWL_STYLE) & WS_VISIBLE) != 0;
     case Prop::Disabled: return IsWindowEnabled(window) == FALSE;
     case Prop::Text: return Value(TextOf(control));
-    case Prop::Font: return HasFont(control.kind) ? FontProp(control, member) : Value();
-    case Prop::TextColor: return HasFont(control.kind) ? Value(static_cast<std::int64_t>(control.textColour)) : Value();
-    case Prop::BackgroundPicture: return control.kind == Kind::Label ? Value(control.pictureBytes) : Value();
-    case Prop::CurrentSelection: return control.kind == Kind::ComboBox ? Value(Selection(control)) : Value();
-    case Prop::HorizontalAlignment: return control.kind == Kind::Label ? Value(control.alignment) : Value();
-    case Prop::WordWrap: return control.kind == Kind::Label ? Value(control.wordWrap) : Value();
+    case Prop::Font: return FontProp(control, member);
+    case Prop::TextColor: return Value(static_cast<std::int64_t>(control.textColour));
+    case Prop::BackgroundPicture: return Value(control.pictureBytes);
+    case Prop::CurrentSelection: return Selection(control);
+    case Prop::HorizontalAlignment: return control.alignment;
+    case Prop::WordWrap: return control.wordWrap;
     default: return NonVisualProp(control, property);
   }
 }
 
 // Writing the period a timer runs with already does not restart its count.
 void SetPeriod(const FormRecord& form, ControlRecord& timer, const Value& value) {
-  if (timer.kind != Kind::Timer) return;
-  const int period = static_cast<int>(std::clamp<std::int64_t>(value.Number(), 0, INT_MAX));
+  const int period = PeriodOf(value);
   if (period == timer.period) return;
   timer.period = period;
   if (period == 0) {
@@ -154,9 +149,9 @@ void SetPeriod(const FormRecord& form, ControlRecord& timer, const Value& value)
 void SetNonVisualProp(const FormRecord& form, ControlRecord& control, Prop property, const Value& value) {
   switch (property) {
     case Prop::TimerPeriod: SetPeriod(form, control, value); break;
-    case Prop::LinkTarget:
-      if (control.kind == Kind::HyperlinkBox) control.linkTarget = value.Text();
-      break;
+    case Prop::DialogType: control.dialogType = DialogTypeOf(value); break;
+    case Prop::FileName: control.fileName = value.Text(); break;
+    case Prop::LinkTarget: control.linkTarget = value.Text(); break;
     default: break;
   }
 }
@@ -170,20 +165,20 @@ void Place(const ControlRecord& control, int left, int top, int width, int heigh
 }
 
 void SetControlProp(const FormRecord& form, ControlRecord& control, Prop property, int member, const Value& value) {
+  if (!ControlHas(control.kind, property)) return;
   HWND window = control.window;
   if (!window) {
     SetNonVisualProp(form, control, property, value);
     return;
   }
   const RECT r = Frame(window);
-  const int number = ToInt(value.Number());
   const int width = r.right - r.left;
   const int height = r.bottom - r.top;
   switch (property) {
-    case Prop::Left: Place(control, number, r.top, width, height); break;
-    case Prop::Top: Place(control, r.left, number, width, height); break;
-    case Prop::Width: Place(control, r.left, r.top, number, height); break;
-    case Prop::Height: Place(control, r.left, r.top, width, number); break;
+    case Prop::Left: Place(control, IntOf(value), r.top, width, height); break;
+    case Prop::Top: Place(control, r.left, IntOf(value), width, height); break;
+    case Prop::Width: Place(control, r.left, r.top, SizeOf(value), height); break;
+    case Prop::Height: Place(control, r.left, r.top, width, SizeOf(value)); break;
     case Prop::Visible:
       if (!value.Flag()) GiveUpFocus(window);
       if (value.Flag() == ((GetWindowLongPtrW(window, GWL_STYLE) & WS_VISIBLE) != 0)) break;
@@ -195,32 +190,27 @@ void SetControlProp(const FormRecord& form, ControlRecord& control, Prop propert
       EnableWindow(window, !value.Flag());
       break;
     case Prop::Text: SetText(form, control, value.Text()); break;
-    case Prop::Font:
-      if (HasFont(control.kind)) SetFontProp(control, member, value);
-      break;
+    case Prop::Font: SetFontProp(control, member, value); break;
     case Prop::TextColor:
-      if (!HasFont(control.kind)) break;
       control.textColour = static_cast<std::uint32_t>(value.Number());
       InvalidateRect(window, nullptr, TRUE);
       break;
     case Prop::BackgroundPicture:
-      if (control.kind != Kind::Label) break;
       control.pictureBytes = value.Text();
       control.picture = win32::Picture::FromBytes(control.pictureBytes);
       InvalidateRect(window, nullptr, FALSE);
       break;
     case Prop::CurrentSelection:
-      if (control.kind == Kind::ComboBox && value.Number() >= -1 &&
-          value.Number() < static_cast<std::int64_t>(control.items.size()))
-        SendMessageW(window, CB_SETCURSEL, static_cast<WPARAM>(value.Number()), 0);
+      if (const auto index = SelectionOf(value, control.items.size()))
+        SendMessageW(window, CB_SETCURSEL, static_cast<WPARAM>(*index), 0);
       break;
     case Prop::HorizontalAlignment:
-      if (control.kind != Kind::Label || number < 0 || number > 2) break;
-      control.alignment = number;
-      InvalidateRect(window, nullptr, FALSE);
+      if (const auto alignment = AlignmentOf(value)) {
+        control.alignment = *alignment;
+        InvalidateRect(window, nullptr, FALSE);
+      }
       break;
     case Prop::WordWrap:
-      if (control.kind != Kind::Label) break;
       control.wordWrap = value.Flag();
       InvalidateRect(window, nullptr, FALSE);
       break;
@@ -231,7 +221,6 @@ void SetControlProp(const FormRecord& form, ControlRecord& control, Prop propert
 }  // namespace
 
 Value GetProp(const Control& control, Prop property, int member) {
-  if (Value dialogValue; win32::GetFileDialogProp(control, property, &dialogValue)) return dialogValue;
   FormRecord* form = win32::FindForm(control.form);
   if (!form) return Value();
   if (control.name.empty()) return win32::GetWindowProp(*form, property);
@@ -240,7 +229,6 @@ Value GetProp(const Control& control, Prop property, int member) {
 }
 
 void SetProp(const Control& control, Prop property, int member, const Value& value) {
-  if (win32::SetFileDialogProp(control, property, value)) return;
   FormRecord* form = win32::FindForm(control.form);
   if (!form) return;
   if (control.name.empty()) {
