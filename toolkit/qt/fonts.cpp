@@ -10,12 +10,11 @@
 #include <array>
 #include <cmath>
 
+#include "toolkit/measures.h"
 #include "toolkit/qt/qt_text.h"
 
 namespace kestara {
 namespace {
-
-constexpr int kDefaultPixelSize = 12;  // 9 points
 
 // The forms ask for 宋体, a Song face that Windows draws from hand-made
 // bitmaps at small sizes. WenQuanYi Bitmap Song is such a face, with
@@ -76,10 +75,6 @@ QStringList FamiliesFor(const QString& face, int pixelSize) {
   return families;
 }
 
-// n / d rounded to nearest, halves up; n >= 0, d > 0. Points and pixels
-// are 72 and 96 to the inch.
-int DivideRounded(int n, int d) { return (n + d / 2) / d; }
-
 void SetFace(QFont& font, const QString& face) {
   font.setFamilies(FamiliesFor(face.isEmpty() ? DefaultFace() : face, font.pixelSize()));
 }
@@ -106,7 +101,7 @@ constexpr char kRequestedFont[] = "kestaraRequestedFont";
 
 QFont DefaultGuiFont() {
   QFont font;
-  font.setPixelSize(kDefaultPixelSize);
+  font.setPixelSize(kDefaultFontPixels);
   SetFace(font, DefaultFace());
   font.setWeight(QFont::Normal);
   return font;
@@ -120,13 +115,13 @@ QFont FontFromDef(const FontDef& def) {
 }
 
 int FontSizeInPoints(const QFont& font) {
-  if (font.pixelSize() > 0) return DivideRounded(font.pixelSize() * 3, 4);
+  if (font.pixelSize() > 0) return PointsFromPixels(font.pixelSize());
   return static_cast<int>(std::lround(font.pointSizeF()));
 }
 
 QFont WithSizeInPoints(QFont font, int points) {
   if (points <= 0) return font;
-  SetPixelSize(font, DivideRounded(points * 4, 3));
+  SetPixelSize(font, PixelsFromPoints(points));
   return font;
 }
 

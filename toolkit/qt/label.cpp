@@ -2,8 +2,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <cmath>
 
+#include "toolkit/measures.h"
 #include "toolkit/qt/accessibility.h"
 #include "toolkit/qt/colours.h"
 #include "toolkit/qt/fonts.h"
@@ -12,14 +12,6 @@
 
 namespace kestara {
 namespace {
-
-int Blend(int from, int to, double t) { return static_cast<int>(std::lround(from * (1.0 - t) + to * t)); }
-
-QColor Mix(std::uint32_t from, std::uint32_t to, double t) {
-  const QColor a = ColourFromValue(from);
-  const QColor b = ColourFromValue(to);
-  return QColor(Blend(a.red(), b.red(), t), Blend(a.green(), b.green(), t), Blend(a.blue(), b.blue(), t));
-}
 
 Qt::Alignment HorizontalFlag(int alignment) {
   switch (alignment) {
@@ -84,12 +76,7 @@ void Label::SetWordWrap(bool on) {
 }
 
 QColor Label::GradientColour(const std::array<std::uint32_t, 3>& colours, int x, int width) {
-  if (width <= 1) return ColourFromValue(colours[0]);
-  // Two equal segments: first to second colour, then second to third,
-  // so the last column is exactly the third colour.
-  const double half = (width - 1) / 2.0;
-  if (x <= half) return Mix(colours[0], colours[1], half > 0 ? x / half : 0.0);
-  return Mix(colours[1], colours[2], (x - half) / half);
+  return ColourFromValue(kestara::GradientColour(colours, x, width));
 }
 
 void Label::PaintBackground(QPainter& painter) {

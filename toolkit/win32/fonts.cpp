@@ -3,21 +3,15 @@
 #include <cstdlib>
 #include <utility>
 
+#include "toolkit/measures.h"
 #include "translate/code_page.h"
 
 namespace kestara::win32 {
 namespace {
 
-// The default GUI font of the Chinese systems the skins were made for:
-// 宋体 at 12 pixels (9 points), whatever the system's own default is.
-constexpr int kDefaultPixels = 12;
-
 std::string DefaultFace() { return Local("宋体"); }
 
-// n / d rounded to nearest, halves up; n >= 0, d > 0.
-int DivideRounded(int n, int d) { return (n + d / 2) / d; }
-
-int Pixels(const FontDef& def) { return def.height == 0 ? kDefaultPixels : std::abs(def.height); }
+int Pixels(const FontDef& def) { return def.height == 0 ? kDefaultFontPixels : std::abs(def.height); }
 
 HFONT Create(const FontDef& def) {
   const std::u16string face = LocalToWide(def.face.empty() ? DefaultFace() : def.face);
@@ -46,13 +40,13 @@ Font& Font::operator=(Font&& other) noexcept {
   return *this;
 }
 
-int Font::Points() const { return DivideRounded(Pixels(def_) * 3, 4); }
+int Font::Points() const { return PointsFromPixels(Pixels(def_)); }
 
 std::string Font::Face() const { return def_.face.empty() ? DefaultFace() : def_.face; }
 
 Font Font::WithPoints(int points) const {
   if (points <= 0) return Font(def_);
-  return Font(FontDef{def_.face, -DivideRounded(points * 4, 3)});
+  return Font(FontDef{def_.face, -PixelsFromPoints(points)});
 }
 
 Font Font::WithFace(const std::string& localFace) const { return Font(FontDef{localFace, def_.height}); }

@@ -1,8 +1,8 @@
 #include "toolkit/win32/label_window.h"
 
-#include <cmath>
 #include <string>
 
+#include "toolkit/measures.h"
 #include "toolkit/win32/control_clicks.h"
 #include "toolkit/win32/form_registry.h"
 #include "toolkit/win32/gdi_objects.h"
@@ -15,13 +15,6 @@ ControlRecord* LabelOf(HWND label) { return FindControlOfWindow(label, Kind::Lab
 
 COLORREF Colour(std::uint32_t value) {
   return value == kDefaultColour ? GetSysColor(COLOR_BTNFACE) : ColourOf(value);
-}
-
-int Blend(int from, int to, double t) { return static_cast<int>(std::lround(from * (1.0 - t) + to * t)); }
-
-COLORREF Mix(COLORREF a, COLORREF b, double t) {
-  return RGB(Blend(GetRValue(a), GetRValue(b), t), Blend(GetGValue(a), GetGValue(b), t),
-             Blend(GetBValue(a), GetBValue(b), t));
 }
 
 void PaintGradient(const ControlRecord& label, HDC dc, const RECT& area) {
@@ -99,11 +92,7 @@ LRESULT CALLBACK LabelProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 }  // namespace
 
 COLORREF GradientColour(const std::array<std::uint32_t, 3>& colours, int x, int width) {
-  if (width <= 1) return ColourOf(colours[0]);
-  // Two equal segments, so that the last column is exactly the third colour.
-  const double half = (width - 1) / 2.0;
-  if (x <= half) return Mix(ColourOf(colours[0]), ColourOf(colours[1]), half > 0 ? x / half : 0.0);
-  return Mix(ColourOf(colours[1]), ColourOf(colours[2]), (x - half) / half);
+  return ColourOf(kestara::GradientColour(colours, x, width));
 }
 
 bool RegisterLabelClass() {
