@@ -1,5 +1,6 @@
 #include "toolkit/win32/form_keys.h"
 
+#include "toolkit/form_keys.h"
 #include "toolkit/handler_calls.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/win32/form_registry.h"
@@ -12,33 +13,32 @@ bool g_byTab = false;
 
 bool Modified() { return GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0; }
 
-bool EscapeCloses(FormRecord& form) {
-  if (GetKeyState(VK_SHIFT) < 0 || !form.def.escCloses) return false;
-  DestroyForm(form.def.name);
-  return true;
+const ControlRecord* FocusedControl(const FormRecord& form, HWND focus) {
+  for (const ControlRecord& control : form.controls)
+    if (control.window && control.window == focus) return &control;
+  return nullptr;
 }
 
-void ClickIfEnabled(const ControlRecord& button) {
-  if (IsWindowEnabled(button.window)) CallHandler(button.onClick);  // may destroy the window
+bool IsListOpen(const ControlRecord* control) {
+  return control && control->kind == Kind::ComboBox && SendMessageW(control->window, CB_GETDROPPEDSTATE, 0, 0);
 }
 
-// Edit boxes take Enter for a line break, picture buttons as a press, an
-// open drop-down list to pick its item.
-bool EnterClicks(FormRecord& form, HWND focus) {
-  for (const ControlRecord& control : form.controls) {
-    if (control.window != focus || !focus) continue;
-    if (control.kind == Kind::Button) {
-      ClickIfEnabled(control);
-      return true;
-    }
-    if (control.kind == Kind::EditBox || control.kind == Kind::PictureButton) return false;
-    if (control.kind == Kind::ComboBox && SendMessageW(focus, CB_GETDROPPEDSTATE, 0, 0)) return false;
-  }
-  for (const ControlRecord& control : form.controls) {
-    if (control.kind != Kind::Button || !form.DefOf(control).defaultButton || !IsWindowVisible(control.window))
-      continue;
-    ClickIfEnabled(control);
-    return true;
+// Esc, Enter and Space as toolkit/form_keys.h answers them.
+bool Answer(FormRecord& form, const MSG& message, FormKey key) {
+  const ControlRecord* focused = FocusedControl(form, message.hwnd);
+  const auto recordOf = [&form](const ControlDef& def) -> const ControlRecord& {
+    return form.controls[static_cast<std::size_t>(&def - form.def.controls.data())];
+  };
+  const KeyAnswer answer = kestara::AnswerKey(
+      form.def, focused ? &form.DefOf(*focused) : nullptr, key, Modified() || GetKeyState(VK_SHIFT) < 0,
+      (message.lParam & (1 << 30)) != 0, IsListOpen(focused), [&recordOf](const ControlDef& def) {
+        HWND window = recordOf(def).window;
+        return window && IsWindowVisible(window) && IsWindowEnabled(window);
+      });
+  switch (answer.action) {
+    case KeyAnswer::Pass: return false;
+    case KeyAnswer::Close: DestroyForm(form.def.name); return true;
+    case KeyAnswer::Click: CallHandler(recordOf(*answer.control).onClick); return true;  // may destroy the window
   }
   return false;
 }
@@ -56,15 +56,16 @@ bool TabMovesFocus(const FormRecord& form, HWND focus) {
 }  // namespace
 
 bool AnswerFormKey(const MSG& message) {
-  if (message.message != WM_KEYDOWN || !message.hwnd || Modified()) return false;
+  if (message.message != WM_KEYDOWN || !message.hwnd) return false;
   FormRecord* form = FindFormOfWindow(GetAncestor(message.hwnd, GA_ROOT));
   if (!form) return false;
   // A window a modal one holds disabled takes no keys, even in front.
   if (!IsWindowEnabled(form->window)) return true;
   switch (message.wParam) {
-    case VK_ESCAPE: return EscapeCloses(*form);
-    case VK_RETURN: return GetKeyState(VK_SHIFT) >= 0 && EnterClicks(*form, message.hwnd);
-    case VK_TAB: return TabMovesFocus(*form, message.hwnd);
+    case VK_ESCAPE: return Answer(*form, message, FormKey::Escape);
+    case VK_RETURN: return Answer(*form, message, FormKey::Enter);
+    case VK_SPACE: return Answer(*form, message, FormKey::Space);
+    case VK_TAB: return !Modified() && TabMovesFocus(*form, message.hwnd);
     default: return false;
   }
 }

@@ -1,6 +1,5 @@
-// The keys a window answers before its controls see them: Esc closes it,
-// Enter clicks the focused push button or else the default button, Tab and
-// Shift+Tab move the focus along the Tab chain.
+// The keys a window answers before its controls see them: Esc, Enter and
+// Space as toolkit/form_keys.h says, Tab and Shift+Tab along the Tab chain.
 #pragma once
 
 #include "toolkit/win32/windows_api.h"

@@ -90,15 +90,6 @@ void Release(HWND window, LPARAM lParam) {
   if (click) CallHandler(button->onClick);  // may destroy the window: nothing after this
 }
 
-// Space or Enter, unmodified and not repeated.
-void Key(HWND window, WPARAM key, LPARAM lParam) {
-  const bool repeated = (lParam & (1 << 30)) != 0;
-  const bool modified = GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0;
-  if ((key != VK_SPACE && key != VK_RETURN) || repeated || modified) return;
-  ControlRecord* button = ButtonOf(window);
-  if (button && IsWindowEnabled(window)) CallHandler(button->onClick);
-}
-
 void ShowFocus(HWND window, bool shown) {
   if (ControlRecord* button = ButtonOf(window)) {
     button->focusShown = shown;
@@ -119,7 +110,6 @@ LRESULT CALLBACK PictureButtonProc(HWND window, UINT message, WPARAM wParam, LPA
       if (ControlRecord* button = ButtonOf(window); button && button->state == kHover)
         SetState(window, *button, kNormal);
       return 0;
-    case WM_KEYDOWN: Key(window, wParam, lParam); return 0;
     case WM_SETFOCUS: ShowFocus(window, FocusCameByTab()); return 0;
     case WM_KILLFOCUS: ShowFocus(window, false); return 0;
     case WM_ENABLE: InvalidateRect(window, nullptr, FALSE); return 0;
