@@ -70,5 +70,23 @@ TEST_F(DragTest, LabelAndBackgroundDragTheWindowButtonsDoNot) {
   }
 }
 
+// A window goes partly off the screen when dragged there, as any window
+// does: window managers keep a program's own moves on the screen, not
+// their own move, which the drag is where they offer one.
+TEST_F(DragTest, PushesTheWindowPartlyPastTheScreensEdge) {
+  const Control window = WindowOf("drag_test");
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  SetProp(window, Prop::Left, screen.right() - 300 - 40);
+  SetProp(window, Prop::Top, 300);
+  QTest::qWait(300);
+  const QPoint origin = ScreenPositionOf(window);
+  ASSERT_GT(origin.x() + 300, screen.right() - 60) << "the window did not go near the edge to begin with";
+  // Held near the window's left edge, the pointer stays off the screen's
+  // edge, where kwin and mutter would tile the window instead.
+  Drag(origin + QPoint(20, 120), QPoint(200, 0));
+  const int left = ScreenPositionOf(window).x();
+  EXPECT_GT(left + 300, screen.right() + 100) << "the window stopped at " << left;
+}
+
 }  // namespace
 }  // namespace kestara

@@ -45,9 +45,15 @@ start_program() {
 }
 
 # Prints "x y" of the first visible top-level window of the given size.
+# Window managers keep unmapped windows of a client's size too (xfwm4).
 window_at() {
-  xwininfo -root -children 2>/dev/null | awk -v size="$1" '
-    $0 ~ size"\\+" { split($0, a, size); split(a[2], p, "+"); print p[2], p[3]; exit }'
+  local id
+  for id in $(xwininfo -root -children 2>/dev/null | awk -v size="$1" '$0 ~ " "size"\\+" { print $1 }'); do
+    xwininfo -id "$id" 2>/dev/null | awk '
+      /Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+      /Map State: IsViewable/ { viewable = 1 } END { if (viewable) print x, y; exit !viewable }' && return 0
+  done
+  return 1
 }
 
 has_window() { [ -n "$(window_at "$1")" ]; }

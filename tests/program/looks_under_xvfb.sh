@@ -18,6 +18,9 @@ main_size="$(px 601)x$(px 451)"
 popup_size="$(px 325)x$(px 262)"
 rest="$((screen_w - $(px 325))) $((screen_h - $(px 288)))"
 
+grab() { /usr/bin/python3 -c 'import os, sys; from PIL import ImageGrab; ImageGrab.grab(xdisplay=os.environ["DISPLAY"]).save(sys.argv[1])' "$1"; }
+# The desktop before the windows come, to compare what lies around them.
+grab "$work/desktop.png"
 start_program
 wait_for 10 has_window "$main_size" || fail "no main window"
 popup_rests() {
@@ -34,7 +37,7 @@ xdotool mousemove $((px_ + $(px 5))) $((py_ + $(px 130)))
 sleep 1
 echo "main window at $mx,$my, popup at $px_,$py_"
 looks() { /usr/bin/python3 "$here/check_looks.py" "$MEDIA" "$@" || fail "the windows do not look right"; }
-looks "main=$mx,$my" "popup=$px_,$py_"
+looks "main=$mx,$my" "popup=$px_,$py_" "before=$work/desktop.png"
 
 # The popup's close button (on a small screen the popup covers the main
 # window's buttons), then 清空 and 翻译 on the empty source: the message box.
@@ -44,9 +47,13 @@ wait_for 10 popup_gone || fail "the popup did not close"
 box_size="$(px 352)x$(px 125)"
 click_at $((mx + $(px 180) + $(px 37))) $((my + $(px 214) + $(px 12)))
 sleep 0.5
+# What lies around the box before it comes, for the shadow check.
+xdotool mousemove $((mx + $(px 262) + $(px 37))) $((my + $(px 214) + $(px 12)))
+sleep 0.3
+grab "$work/before_box.png"
 click_at $((mx + $(px 262) + $(px 37))) $((my + $(px 214) + $(px 12)))
 wait_for 10 has_window "$box_size" || fail "no message box"
 sleep 1
 read -r bx by < <(window_at "$box_size")
 echo "message box at $bx,$by"
-looks "main=$mx,$my" "box=$bx,$by"
+looks "main=$mx,$my" "box=$bx,$by" "before=$work/before_box.png"

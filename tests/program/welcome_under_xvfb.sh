@@ -57,7 +57,8 @@ echo "focus on window $focused, $focused_size"
 [ "$focused_size" = "$(px 601)x$(px 451)" ] || fail "the main window lost the focus (to a window of $focused_size)"
 xdotool type --delay 30 'TypedWhileThePopupRests'
 read -r mx my < <(window_at "$(px 601)x$(px 451)")
-click_at $((mx + $(px 262) + $(px 37))) $((my + $(px 214) + $(px 12)))  # 翻译
+# 翻译, at its left end: on a screen scaled 2x the popup covers the rest.
+click_at $((mx + $(px 262) + $(px 8))) $((my + $(px 214) + $(px 12)))
 wait_for 10 test -e "$work/request-1" || fail "the translate click never reached the service"
 grep -q 'TypedWhileThePopupRests' "$work/request-1" ||
   fail "the typed text did not reach the source box: $(tail -c 200 "$work/request-1")"

@@ -2,9 +2,11 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWindow>
 
 #include "toolkit/qt/events.h"
 #include "toolkit/qt/file_drops.h"
+#include "toolkit/qt/form_keys.h"
 #include "toolkit/qt/form_window.h"
 #include "toolkit/qt/label.h"
 #include "toolkit/qt/picture_box.h"
@@ -19,6 +21,16 @@ bool StartsDrag(QWidget* pressed, FormWindow* window) {
   return dynamic_cast<Label*>(pressed) != nullptr || dynamic_cast<PictureBox*>(pressed) != nullptr;
 }
 
+// The window manager's own move (_NET_WM_MOVERESIZE), where it offers one:
+// the window then moves as any window does, partly off the screen too,
+// which window managers refuse to a program moving its window itself.
+// Windows it does not manage (the notification) move themselves.
+bool StartWindowManagerMove(FormWindow* window) {
+  if (window->windowFlags().testFlag(Qt::X11BypassWindowManagerHint)) return false;
+  QWindow* native = window->windowHandle();
+  return native != nullptr && native->startSystemMove();
+}
+
 }  // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -29,7 +41,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
   if (receiver != nullptr && receiver->isWidgetType()) {
     switch (event->type()) {
       case QEvent::KeyPress:
-        if (EscapeCloses(receiver, event)) return true;
+        if (AnswerFormKey(receiver, event)) return true;
         break;
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonRelease: TrackDrag(receiver, event); break;
@@ -70,6 +82,7 @@ void Application::TrackDrag(QObject* receiver, QEvent* event) {
       FormWindow* window = FormWindowOf(receiver);
       if (mouse->button() == Qt::LeftButton && window != nullptr && window->DragAnywhere() &&
           StartsDrag(static_cast<QWidget*>(receiver), window)) {
+        if (StartWindowManagerMove(window)) break;
         dragged_ = window;
         dragStartGlobal_ = global;
         dragStartPos_ = window->pos();

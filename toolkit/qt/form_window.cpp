@@ -9,6 +9,7 @@
 #include "toolkit/qt/events.h"
 #include "toolkit/qt/qt_text.h"
 #include "toolkit/qt/pictures.h"
+#include "toolkit/qt/window_shadow_x11.h"
 
 namespace kestara {
 namespace {
@@ -38,6 +39,10 @@ FormWindow::FormWindow(const FormDef& def)
       dragAnywhere_(def.dragAnywhere),
       takesFocus_(TakesTheFocus(def)) {
   if (!takesFocus_) setAttribute(Qt::WA_ShowWithoutActivating);
+  // mutter reads no frame extents of a window it does not manage, and puts
+  // a shadow around any such window it takes for opaque: one with an alpha
+  // channel (the skin still covers all of it) gets none.
+  if (!def.inTaskbar) setAttribute(Qt::WA_TranslucentBackground);
   setMouseTracking(true);
   // Files dropped over controls that take no drops come to the window.
   setAcceptDrops(def.onFileDropped != nullptr);
@@ -68,6 +73,12 @@ void FormWindow::SetAlwaysOnTop(bool on) {
 }
 
 bool FormWindow::event(QEvent* event) {
+  // Before the window is mapped: its native window exists by now.
+  if (event->type() == QEvent::Show) DeclineWindowManagerShadow(this);
+  // A window the window manager leaves alone (the notification) may be
+  // drawn while it lies off the screen, where mutter drops the damage it
+  // reports: each move repaints it whole, so that the screen catches up.
+  if (event->type() == QEvent::Move && windowFlags().testFlag(Qt::X11BypassWindowManagerHint)) update();
   if (event->type() == QEvent::WindowActivate && !activated_) {
     activated_ = true;
     const bool handled = QWidget::event(event);
