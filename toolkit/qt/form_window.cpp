@@ -9,6 +9,7 @@
 #include "toolkit/qt/events.h"
 #include "toolkit/qt/qt_text.h"
 #include "toolkit/qt/pictures.h"
+#include "toolkit/qt/raise_window.h"
 #include "toolkit/qt/window_shadow_x11.h"
 
 namespace kestara {
@@ -69,16 +70,20 @@ void FormWindow::SetAlwaysOnTop(bool on) {
   // setWindowFlags would recreate and hide the native window; changing the
   // flags of the existing one keeps its place, opacity and shape.
   overrideWindowFlags(flags);
+  // No window manager stacks a window it leaves alone (the notification):
+  // raising it is all there is to do. Changing its native flags would
+  // rewrite its window type and state while it is shown, after which mutter
+  // may show an older picture of it.
+  if (windowFlags().testFlag(Qt::X11BypassWindowManagerHint)) {
+    if (on && isVisible()) RaiseWindow(this);
+    return;
+  }
   if (QWindow* native = windowHandle()) native->setFlags(flags);
 }
 
 bool FormWindow::event(QEvent* event) {
   // Before the window is mapped: its native window exists by now.
   if (event->type() == QEvent::Show) DeclineWindowManagerShadow(this);
-  // A window the window manager leaves alone (the notification) may be
-  // drawn while it lies off the screen, where mutter drops the damage it
-  // reports: each move repaints it whole, so that the screen catches up.
-  if (event->type() == QEvent::Move && windowFlags().testFlag(Qt::X11BypassWindowManagerHint)) update();
   if (event->type() == QEvent::WindowActivate && !activated_) {
     activated_ = true;
     const bool handled = QWidget::event(event);
