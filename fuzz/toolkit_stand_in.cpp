@@ -1,10 +1,13 @@
 #include "fuzz/toolkit_stand_in.h"
 
+#include <poll.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace kestara {
 namespace {
@@ -52,6 +55,15 @@ void SetProp(const Control& control, Prop property, int, const Value& value) {
 }
 
 void PumpEvents() { ++State().pumps; }
+
+bool WaitServingWindows(std::span<const Waitable> waitables, int limitMs) {
+  std::vector<pollfd> fds;
+  for (const Waitable& w : waitables) {
+    const short events = static_cast<short>((w.read ? POLLIN : 0) | (w.write ? POLLOUT : 0));
+    fds.push_back(pollfd{static_cast<int>(w.handle), events, 0});
+  }
+  return poll(fds.data(), fds.size(), limitMs < 0 ? -1 : limitMs) > 0;
+}
 
 // Unreachable from the targets; if it is reached, that is a finding.
 void ReportFatalError(int code) {

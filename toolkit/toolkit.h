@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace kestara {
@@ -88,6 +89,20 @@ void LoadForm(const FormDef& form, bool modal = false);
 void DestroyForm(const std::string& form);
 bool IsFormLoaded(const std::string& form);
 void PumpEvents();
+
+// Something besides the windows that the window thread can wait for: a
+// socket's descriptor (Linux), or an event object's handle (Windows, where
+// ready means signalled and the directions do not count).
+struct Waitable {
+  std::intptr_t handle = -1;
+  bool read = true;
+  bool write = false;
+};
+// Serves the windows until one of the waitables is ready or limitMs have
+// passed (a negative limit: no limit), running handlers as their events
+// arrive. The thread sleeps until either comes, without polling. True when
+// a waitable is ready.
+bool WaitServingWindows(std::span<const Waitable> waitables, int limitMs);
 
 // Properties; member is used by Prop::Font only.
 Value GetProp(const Control& control, Prop property, int member = 0);

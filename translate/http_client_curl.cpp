@@ -1,7 +1,11 @@
-// The transport over libcurl's multi interface, so that the window thread
-// keeps processing events while it waits for the network.
+// The transport over libcurl's multi interface. The window thread sleeps on
+// the transfer's sockets and the windows' events together, so it answers
+// both at once and spends nothing while the network is silent.
 #include "translate/http_transport.h"
 
+#include <sys/select.h>
+
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -198,6 +202,34 @@ Slist HeaderList(const CurlLibrary& curl, std::string_view text, bool isGet, boo
   return list;
 }
 
+// The sockets libcurl waits on now, with their directions.
+std::vector<Waitable> TransferSockets(const CurlLibrary& curl, CURLM* multi) {
+  fd_set reading, writing, failing;
+  FD_ZERO(&reading);
+  FD_ZERO(&writing);
+  FD_ZERO(&failing);
+  int highest = -1;
+  std::vector<Waitable> sockets;
+  if (curl.multi_fdset(multi, &reading, &writing, &failing, &highest) != CURLM_OK) return sockets;
+  for (int fd = 0; fd <= highest; ++fd) {
+    const bool read = FD_ISSET(fd, &reading) || FD_ISSET(fd, &failing);
+    const bool write = FD_ISSET(fd, &writing);
+    if (read || write) sockets.push_back(Waitable{fd, read, write});
+  }
+  return sockets;
+}
+
+// How long to sleep: until libcurl's next deadline or the end of the
+// silence, whichever is first. With neither a socket nor a deadline,
+// libcurl asks to be called again soon.
+int WaitLimit(const CurlLibrary& curl, CURLM* multi, bool anySocket, std::chrono::milliseconds silenceLeft) {
+  constexpr long kSoon = 100;
+  long deadline = -1;
+  if (curl.multi_timeout(multi, &deadline) != CURLM_OK) deadline = kSoon;
+  if (deadline < 0) deadline = anySocket ? silenceLeft.count() : kSoon;
+  return static_cast<int>(std::clamp<long long>(std::min<long long>(deadline, silenceLeft.count()), 0, 1 << 30));
+}
+
 }  // namespace
 
 HttpResult RunHttpTransport(const HttpPlan& plan, std::string& rawHeaders) {
@@ -273,12 +305,14 @@ HttpResult RunHttpTransport(const HttpPlan& plan, std::string& rawHeaders) {
         transfer.lastActivity = Clock::now();
       }
       // Once connected, a silence of the full time-out in both directions ends it.
-      if (transfer.connected && Clock::now() - transfer.lastActivity > limits.silence) break;
-      int ready = 0;
-      if (curl->multi_poll(multi.get(), nullptr, 0, kHttpWaitMs, &ready) != CURLM_OK) break;
+      const auto silent = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - transfer.lastActivity);
+      if (transfer.connected && silent > limits.silence) break;
+      const auto silenceLeft = transfer.connected ? limits.silence - silent + std::chrono::milliseconds(1) : limits.connect;
+      const std::vector<Waitable> sockets = TransferSockets(*curl, multi.get());
+      const int limit = WaitLimit(*curl, multi.get(), !sockets.empty(), silenceLeft);
       // Any byte that arrives counts, also one that does not yet complete
       // a header line.
-      if (ready > 0) transfer.lastActivity = Clock::now();
+      if (WaitServingWindows(sockets, limit)) transfer.lastActivity = Clock::now();
       PumpEvents();
     }
     int queued = 0;

@@ -1,7 +1,7 @@
 // The transport over WinINet. WinINet's calls block, so the exchange runs
-// on a worker thread of its own; the window thread waits for what the
-// worker hands over at most 15 ms at a time, pumping events in between and
-// before every piece of at most 512 bytes. The connect limit is WinINet's
+// on a worker thread of its own, which signals an event whenever it hands
+// something over; the window thread sleeps on that event and its windows'
+// input together, and pumps events before every piece of at most 512 bytes. The connect limit is WinINet's
 // connect time-out; the silence limit is its send and receive time-outs,
 // which run anew with every socket call, so any byte that moves counts.
 #include "translate/http_transport.h"
@@ -9,8 +9,6 @@
 #include <windows.h>
 #include <wininet.h>
 
-#include <chrono>
-#include <condition_variable>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -26,10 +24,15 @@ struct InternetHandleCloser {
 };
 using InternetHandle = std::unique_ptr<void, InternetHandleCloser>;
 
+struct EventCloser {
+  void operator()(void* h) const { CloseHandle(h); }
+};
+using Event = std::unique_ptr<void, EventCloser>;
+
 // What the worker hands to the window thread.
 struct Shared {
   std::mutex mutex;
-  std::condition_variable changed;
+  Event changed{CreateEventW(nullptr, FALSE, FALSE, nullptr)};  // auto-reset: set for every hand-over
   std::string pending;  // body bytes not yet handed on
   bool done = false;
   bool cancelled = false;  // the window thread left; the worker stops at its next step
@@ -109,7 +112,7 @@ class Worker {
     }
     std::lock_guard<std::mutex> lock(shared_.mutex);
     shared_.done = true;
-    shared_.changed.notify_all();
+    SetEvent(shared_.changed.get());
   }
 
  private:
@@ -193,7 +196,7 @@ class Worker {
   void Hand(std::string_view bytes) {
     std::lock_guard<std::mutex> lock(shared_.mutex);
     shared_.pending.append(bytes);
-    shared_.changed.notify_all();
+    SetEvent(shared_.changed.get());
   }
 
   const HttpPlan& plan_;
@@ -226,16 +229,18 @@ class WorkerThread {
 HttpResult RunHttpTransport(const HttpPlan& plan, std::string& rawHeaders) {
   HttpResult result;
   Shared shared;
+  if (!shared.changed) return result;
   Ending ending;
   {
     WorkerThread worker(plan, shared, ending);
+    const Waitable handOver{reinterpret_cast<std::intptr_t>(shared.changed.get())};
     std::string arrived;
     bool done = false;
     while (!done) {
+      // WinINet keeps the time limits: the worker always ends and says so.
+      WaitServingWindows(std::span(&handOver, 1), -1);
       {
-        std::unique_lock<std::mutex> lock(shared.mutex);
-        shared.changed.wait_for(lock, std::chrono::milliseconds(kHttpWaitMs),
-                                [&] { return shared.done || !shared.pending.empty(); });
+        std::lock_guard<std::mutex> lock(shared.mutex);
         arrived.swap(shared.pending);
         done = shared.done;
       }

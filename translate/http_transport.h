@@ -14,7 +14,6 @@ namespace kestara {
 
 constexpr char kHttpUserAgent[] = "Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.0)";
 constexpr size_t kHttpPieceSize = 512;  // largest piece handed on between two event pumps
-constexpr int kHttpWaitMs = 15;         // longest the window thread waits between event pumps
 
 // A request that passed every check.
 struct HttpPlan {
@@ -29,8 +28,9 @@ struct HttpPlan {
   HttpTimeLimits limits;
 };
 
-// Runs the exchange with the toolkit's PumpEvents between waits and before
-// every piece of the body. The result's body is everything read (not yet
+// Runs the exchange with the toolkit's PumpEvents before every piece of the
+// body and after every wait; it waits in WaitServingWindows, so the windows
+// are served the moment their events come. The result's body is everything read (not yet
 // cut at a zero byte); `headers` receives the final response's header
 // block as received, or nothing.
 HttpResult RunHttpTransport(const HttpPlan& plan, std::string& headers);

@@ -1,5 +1,6 @@
 #include "tests/support/recording_toolkit.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -14,6 +15,8 @@ RecordingToolkit& RecordingToolkit::Instance() {
 void RecordingToolkit::Reset() {
   values_.clear();
   writes_.clear();
+  servedAt_ = Clock::now();
+  longestUnserved_ = {};
   pumps = 0;
   onPump = nullptr;
   onFatal = nullptr;
@@ -28,6 +31,14 @@ Value RecordingToolkit::Get(const Control& control, Prop property) const {
   if (c == values_.end()) return Value();
   auto p = c->second.find(property);
   return p == c->second.end() ? Value() : p->second;
+}
+
+void RecordingToolkit::NoteServingStarts() { longestUnserved_ = std::max(longestUnserved_, Clock::now() - servedAt_); }
+
+void RecordingToolkit::NoteServingEnds() { servedAt_ = Clock::now(); }
+
+RecordingToolkit::Clock::duration RecordingToolkit::LongestUnserved() const {
+  return std::max(longestUnserved_, Clock::now() - servedAt_);
 }
 
 void RecordingToolkit::RecordWrite(const Control& control, Prop property, const Value& value) {
@@ -51,8 +62,10 @@ void SetProp(const Control& control, Prop property, int, const Value& value) {
 
 void PumpEvents() {
   auto& toolkit = test::RecordingToolkit::Instance();
+  toolkit.NoteServingStarts();
   ++toolkit.pumps;
   if (toolkit.onPump) toolkit.onPump();
+  toolkit.NoteServingEnds();
 }
 
 void ReportFatalError(int code) {

@@ -218,16 +218,15 @@ TEST_F(HttpExchange, ResponsesOfEveryShape) {
   }
 }
 
-TEST_F(HttpExchange, EventsArePumpedWhileWaitingForData) {
-  // 300 ms of silence before the body: the window thread keeps pumping.
+TEST_F(HttpExchange, TheWindowsAreServedWhileWaitingForData) {
+  // A second of silence before the body: the window thread waits serving
+  // the windows, never blocked outside that wait.
   Answer answer;
-  answer.steps.push_back({"HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\n", 300});
+  answer.steps.push_back({"HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\n", 1000});
   answer.steps.push_back({"hi", 0});
   HttpServer server(answer);
-  int pumpsBeforeBody = -1;
-  RecordingToolkit::Instance().onPump = [&] { ++pumpsBeforeBody; };
   EXPECT_EQ(HttpRequest(server.Url("/")), "hi");
-  EXPECT_GE(pumpsBeforeBody, 5);
+  EXPECT_LT(RecordingToolkit::Instance().LongestUnserved(), std::chrono::milliseconds(250));
 }
 
 TEST_F(HttpExchange, RawHeadersWhenAsked) {
@@ -448,7 +447,7 @@ TEST_F(HttpExchange, SilenceLimitEndsTheWait) {
     EXPECT_STREQ(Name(result.outcome), "no connection") << c.label;
     EXPECT_GE(waited, std::chrono::milliseconds(500)) << c.label;
     EXPECT_LT(waited, std::chrono::seconds(10)) << c.label;
-    EXPECT_GT(Pumps(), 10) << c.label;  // the window was kept alive all along
+    EXPECT_LT(RecordingToolkit::Instance().LongestUnserved(), std::chrono::milliseconds(250)) << c.label;
   }
 }
 
@@ -460,7 +459,9 @@ TEST_F(HttpExchange, SilentServerTimesOutAfterEighteenSeconds) {
   const auto waited = std::chrono::steady_clock::now() - start;
   EXPECT_GE(waited, std::chrono::seconds(17));
   EXPECT_LT(waited, std::chrono::seconds(30));
-  EXPECT_GT(Pumps(), 100);  // the window was kept alive all along
+  // The windows were served all along, without waking for nothing.
+  EXPECT_LT(RecordingToolkit::Instance().LongestUnserved(), std::chrono::milliseconds(250));
+  EXPECT_LT(Pumps(), 50);
   EXPECT_EQ(server.RequestCount(), 1u);
 }
 
