@@ -25,6 +25,14 @@ std::string FailureMessage(const TranslateOutcome& outcome) {
   return {};
 }
 
+// Disabling the focused control moves the focus on (to 导入, say); it
+// goes back where it was unless the user has moved it since.
+void ReturnFocus(const Control& before, const Control& movedTo) {
+  const Control now = FocusedControl();
+  if (before.form.empty() || now.form != movedTo.form || now.name != movedTo.name) return;
+  FocusControl(GetProp(before, Prop::Disabled).Flag() ? Main(main_window::kSourceBox) : before);
+}
+
 }  // namespace
 
 using namespace main_window;
@@ -36,6 +44,7 @@ void OnTranslateClick() {
     FocusControl(Main(kSourceBox));
     return;
   }
+  const Control focused = FocusedControl();
   SetProp(Main(kBusyLabel), Prop::Visible, true);
   SetProp(Main(kResultBox), Prop::Text, "");
   SetProp(Main(kSourceBox), Prop::Disabled, true);
@@ -43,6 +52,7 @@ void OnTranslateClick() {
   SetProp(Main(kPasteButton), Prop::Disabled, true);
   SetProp(Main(kClearButton), Prop::Disabled, true);
   SetProp(Main(kBusyPicture), Prop::Visible, true);
+  const Control movedTo = FocusedControl();
   PumpEvents();
   const TranslateOutcome outcome = Translate();
   SetProp(Main(kSourceBox), Prop::Disabled, false);
@@ -50,6 +60,7 @@ void OnTranslateClick() {
   SetProp(Main(kPasteButton), Prop::Disabled, false);
   SetProp(Main(kClearButton), Prop::Disabled, false);
   SetProp(Main(kBusyPicture), Prop::Visible, false);
+  ReturnFocus(focused, movedTo);
   // Without a box a failure would look like an empty translation. It stays
   // until closed: the user may have looked away during a long wait.
   if (outcome.failure != TranslateFailure::kNone) {

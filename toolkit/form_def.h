@@ -60,7 +60,8 @@ struct ControlDef {
   // (labels and buttons are named by their text), and what it does.
   std::string accessibleName{};
   std::string accessibleDescription{};
-  // Read out as soon as it appears (the busy notice).
+  // Read out as soon as it appears (the busy notice); an edit box, its
+  // first line whenever the program writes its text (the translation).
   bool announced = false;
   // A glyph of the drawn title bar: reached last by Tab.
   bool titleGlyph = false;

@@ -112,6 +112,9 @@ void SetProp(const Control& control, Prop property, int member, const Value& val
 Handle WindowHandle(const Control& control);
 void RefreshWindow(const Control& window);
 void FocusControl(const Control& control);
+// Where the keyboard focus is: a control, a window (empty control name), or
+// nothing of the program's (empty form name).
+Control FocusedControl();
 
 // Screen.
 int ScreenWidth();

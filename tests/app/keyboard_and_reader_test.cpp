@@ -108,13 +108,14 @@ TEST(Reader, MainWindowControlsHaveRolesAndNames) {
       {kSourceCaption, QAccessible::StaticText, "原始内容:"},
       {kResultCaption, QAccessible::StaticText, "翻译结果:"},
       {kTitleLabel, QAccessible::StaticText, "- Kestara专版"},
-      {kBusyLabel, QAccessible::AlertMessage, "正在翻译中中,请稍候"},
+      {kBusyLabel, QAccessible::Notification, "正在翻译中中,请稍候"},
       {kBusyPicture, QAccessible::Animation, "正在翻译"},
       {kMinimiseGlyph, QAccessible::Button, "最小化"},
       {kHomeGlyph, QAccessible::Button, "最大化"},
       {kCloseGlyph, QAccessible::Button, "关闭"},
       {kTranslateButton, QAccessible::Button, "翻译"},
-      {kSaveButton, QAccessible::Button, "保 存"},
+      {kSaveButton, QAccessible::Button, "保存"},
+      {kImportButton, QAccessible::Button, "导入"},
   };
   for (const Spoken& row : table) {
     QAccessibleInterface* control = Reader(WidgetOf(M(row.control)));
@@ -123,6 +124,19 @@ TEST(Reader, MainWindowControlsHaveRolesAndNames) {
     EXPECT_EQ(control->text(QAccessible::Name), Name(row.name)) << row.control;
   }
   EXPECT_EQ(Reader(WidgetOf(M(kHomeGlyph)))->text(QAccessible::Description), Name("打开作者主页"));
+}
+
+// The minimise glyph has no click handler: offered, but as unavailable.
+TEST(Reader, OnlyGlyphsThatDoSomethingAreAvailable) {
+  LoadMainWindowAndWait();
+  using namespace main_window;
+  for (const char* glyph : {kMinimiseGlyph, kHomeGlyph, kCloseGlyph}) {
+    QAccessibleInterface* reader = Reader(WidgetOf(M(glyph)));
+    const bool works = glyph != kMinimiseGlyph;
+    EXPECT_EQ(reader->state().disabled, !works) << glyph;
+    EXPECT_EQ(reader->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()), works)
+        << glyph;
+  }
 }
 
 TEST(Reader, AGlyphsPressActionRunsItsClickAfterTheCallReturns) {
@@ -136,14 +150,16 @@ TEST(Reader, AGlyphsPressActionRunsItsClickAfterTheCallReturns) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return OpenedLinks().size() == before + 1; }, 2000));
 }
 
-TEST(Reader, TheMessageBoxIsAnAlertNamedByItsTitleAndDescribedByItsText) {
+// Readers speak an alert's labels; a description as well would say the text twice.
+TEST(Reader, TheMessageBoxIsAnAlertNamedByItsTitleThatSaysItsTextOnce) {
   LoadMainWindowAndWait();
   ShowMessageBox(Local("第一行\r\n\r\n第二行"), Local(" 出错啦"));
   QAccessibleInterface* box = Reader(WidgetOf(Control{kMessageBox, ""}));
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->role(), QAccessible::AlertMessage);
   EXPECT_EQ(box->text(QAccessible::Name), Name("出错啦"));
-  EXPECT_EQ(box->text(QAccessible::Description), Name("第一行\n\n第二行"));
+  EXPECT_EQ(box->text(QAccessible::Description), QString());
+  EXPECT_EQ(Reader(WidgetOf(B(message_box::kText)))->text(QAccessible::Name), Name("第一行\n\n第二行"));
   EXPECT_EQ(Reader(WidgetOf(B(message_box::kOkGlyph)))->text(QAccessible::Name), Name("确定"));
   EXPECT_EQ(Reader(WidgetOf(B(message_box::kCloseGlyph)))->text(QAccessible::Name), Name("关闭"));
   // Without a title of its own the box goes by the one its title bar shows.

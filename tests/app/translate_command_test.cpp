@@ -211,5 +211,35 @@ TEST_F(TranslateCommand, ImportDuringATranslationReplacesTheDisabledSource) {
   EXPECT_EQ(TextOf(M(main_window::kResultBox)), "done");
 }
 
+// Disabling the focused control moves the focus on (to 导入 from the
+// source box); after the exchange it goes back, unless the user moved it.
+TEST_F(TranslateCommand, TheFocusReturnsWhereItWas) {
+  struct Case {
+    const char* startsOn;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* movedTo;  // by the user during the exchange, or nullptr
+    const char* endsOn;
+  };
+  using namespace main_window;
+  const Case cases[] = {
+      {kSourceBox, Qt::Key_Return, Qt::ControlModifier, nullptr, kSourceBox},
+      {kTranslateButton, Qt::Key_Space, Qt::NoModifier, nullptr, kTranslateButton},
+      {kSourceBox, Qt::Key_Return, Qt::ControlModifier, kCopyButton, kCopyButton},
+  };
+  LoadMainWindowAndWait();
+  for (const Case& c : cases) {
+    HttpServer server(Answer::Trickle(ResultPage("answer"), 64, 20));
+    Use(server);
+    FocusControl(M(c.startsOn));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == WidgetOf(M(c.startsOn)); }, 2000));
+    if (c.movedTo != nullptr) Later(200, [&c] { FocusControl(M(c.movedTo)); });
+    QTest::keyClick(QApplication::focusWidget(), c.key, c.modifiers);
+    ASSERT_TRUE(QTest::qWaitFor([] { return TextOf(M(kResultBox)) == "answer"; }, 5000)) << c.startsOn;
+    EXPECT_EQ(QApplication::focusWidget(), WidgetOf(M(c.endsOn))) << c.startsOn << " moved to " << (c.movedTo ? c.movedTo : "-");
+    SetProp(M(kResultBox), Prop::Text, "");
+  }
+}
+
 }  // namespace
 }  // namespace kestara::test

@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """Reads the running program's windows as a screen reader does, over the
 AT-SPI bus, and works it through the readers' actions alone: every window
-and control has a role and a name, the message box's text is its
-description, text typed into the source box is translated, and the close
-glyph ends the program. Every wait is bounded.
+and control has a role and a name (captions as words), the message box and
+the popup are alerts whose text is one label of theirs, text typed into the
+source box is translated, and the close glyph ends the program. Every wait is bounded.
 
 Usage: reader_tree.py WORKDIR (the program's working directory, where the
 loopback service records its requests)."""
@@ -15,7 +15,7 @@ import pyatspi
 
 WORK = sys.argv[1]
 MAIN_TITLE = '在线翻译器 - Kestara专版'
-COMMANDS = ['导 入', '粘 贴', '清 空', '翻译', '保 存', '复 制', '主 页']
+COMMANDS = ['导入', '粘贴', '清空', '翻译', '保存', '复制', '主页']
 
 
 def fail(message):
@@ -79,6 +79,18 @@ def expect(root, role, name):
     return node
 
 
+def alert_text(alert):
+    """What a reader speaks of an alert beyond its name: its one label with
+    more than a line, and no description to say it twice."""
+    if alert.description:
+        fail('%r also has the description %r' % (alert.name, alert.description))
+    texts = [node.name for node in descendants(alert)
+             if node.getRole() == pyatspi.ROLE_LABEL and '\n' in node.name]
+    if len(texts) != 1:
+        fail('%r has the texts %r' % (alert.name, texts))
+    return texts[0]
+
+
 def press(button):
     action = button.queryAction()
     for i in range(action.nActions):
@@ -100,7 +112,7 @@ def check_main_window(main):
     expect(main, pyatspi.ROLE_LABEL, '原始内容:')
     expect(main, pyatspi.ROLE_LABEL, '翻译结果:')
     expect(main, pyatspi.ROLE_LABEL, '- Kestara专版')
-    expect(main, pyatspi.ROLE_ALERT, '正在翻译中中,请稍候')
+    expect(main, pyatspi.ROLE_NOTIFICATION, '正在翻译中中,请稍候')
     expect(main, pyatspi.ROLE_ANIMATION, '正在翻译')
     for caption in COMMANDS:
         expect(main, pyatspi.ROLE_PUSH_BUTTON, caption)
@@ -108,6 +120,12 @@ def check_main_window(main):
         node = expect(main, pyatspi.ROLE_PUSH_BUTTON, glyph)
         if not node.getState().contains(pyatspi.STATE_FOCUSABLE):
             fail('the %s glyph cannot take the focus' % glyph)
+    # The minimise glyph does nothing: it is offered as unavailable.
+    inert = expect(main, pyatspi.ROLE_PUSH_BUTTON, '最小化')
+    actions = inert.queryAction()
+    names = [actions.getName(i).lower() for i in range(actions.nActions)]
+    if inert.getState().contains(pyatspi.STATE_SENSITIVE) or 'press' in names:
+        fail('the inert minimise glyph is offered as working: %r' % names)
     home = expect(main, pyatspi.ROLE_PUSH_BUTTON, '最大化')
     if home.description != '打开作者主页':
         fail('the maximise glyph says %r' % home.description)
@@ -117,15 +135,15 @@ def check_popup():
     popup = wait_for('the welcome popup', lambda: window('欢迎使用'))
     if popup.getRole() != pyatspi.ROLE_ALERT:
         fail('the popup reads as %s' % popup.getRoleName())
-    text = popup.description
+    text = alert_text(popup)
     if not (text.startswith('欢迎使用Kestara专版智能英汉互译工具\n') and text.endswith('\n点击查看进入Kestara')):
-        fail('the popup says %r' % popup.description)
+        fail('the popup says %r' % text)
     for name in ['查看', '关闭', '最小化']:
         expect(popup, pyatspi.ROLE_PUSH_BUTTON, name)
 
 
 def check_message_box(main):
-    press(expect(main, pyatspi.ROLE_PUSH_BUTTON, '清 空'))
+    press(expect(main, pyatspi.ROLE_PUSH_BUTTON, '清空'))
     source = expect(main, pyatspi.ROLE_TEXT, '原始内容')
     wait_for('the source box to empty', lambda: source.queryText().characterCount == 0, 5)
     press(expect(main, pyatspi.ROLE_PUSH_BUTTON, '翻译'))
@@ -133,8 +151,8 @@ def check_message_box(main):
     if box.getRole() != pyatspi.ROLE_ALERT:
         fail('the message box reads as %s' % box.getRoleName())
     expected = 'Hi,亲爱的网友:很高兴见到你!\n\n貌似你还没有输入需要翻译的内容,叫我怎么翻译呀?'
-    if box.description != expected:
-        fail('the message box says %r' % box.description)
+    if alert_text(box) != expected:
+        fail('the message box says %r' % alert_text(box))
     expect(box, pyatspi.ROLE_PUSH_BUTTON, '关闭')
     press(expect(box, pyatspi.ROLE_PUSH_BUTTON, '确定'))
     wait_for('the message box to close', lambda: window('出错啦') is None, 3)

@@ -66,7 +66,10 @@ TEST_F(Win32AccessibleNames, ControlsWithoutTextAreNamedByTheirDefinitions) {
   ControlDef named = MakeControl("Named", Kind::Label, 60, 50, 100, 20, "x");
   named.accessibleName = "Result";
   def.controls.push_back(named);
+  // Spaces between Chinese characters are for the eye: a reader gets words.
+  def.controls.push_back(MakeControl("Spaced", Kind::Label, 60, 75, 200, 20, Local("保 存  Kestara 专版")));
   LoadForm(def);
+  EXPECT_EQ(ReaderName(Native(C("Spaced"))), Local("保存 Kestara 专版"));
   EXPECT_EQ(ReaderName(Native(C("Close"))), Local("关闭"));
   EXPECT_EQ(ReaderName(Native(C("Busy"))), Local("正在翻译"));
   EXPECT_EQ(ReaderName(Native(C("Notice"))), Local("正在翻译中, 请稍候"));

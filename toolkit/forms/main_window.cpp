@@ -160,7 +160,12 @@ FormDef BuildMainWindow() {
                      .horizontalAlignment = 1,
                      .wordWrap = true},
           CommandButton(kCopyButton, 426, "复 制", OnCopyClick),
-          TextBox(kResultBox, 267, 162, "翻译结果"),
+          [] {
+            // A translation is read out as it arrives.
+            ControlDef result = TextBox(kResultBox, 267, 162, "翻译结果");
+            result.announced = true;
+            return result;
+          }(),
           PanelCaption(kResultCaption, 244, " 翻译结果:"),
           CommandButton(kClearButton, 180, "清 空", OnClearClick),
           CommandButton(kPasteButton, 98, "粘 贴", OnPasteClick),

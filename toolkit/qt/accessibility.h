@@ -19,4 +19,8 @@ void DescribeControl(QWidget* widget, const ControlDef& def);
 // A label's text changed: it names the label, and maybe its window.
 void AnnounceTextChange(QWidget* label);
 
+// The program wrote an edit box's text: an announced box has readers
+// speak its first line.
+void AnnounceWrittenText(QWidget* box, const QString& text);
+
 }  // namespace kestara

@@ -2,6 +2,7 @@
 
 #include <QTextDocument>
 
+#include "toolkit/qt/accessibility.h"
 #include "toolkit/qt/colours.h"
 #include "toolkit/qt/fonts.h"
 #include "toolkit/qt/qt_text.h"
@@ -34,6 +35,7 @@ void EditBox::SetLocalText(const std::string& localText) {
   QString text = ToQt(localText);
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   setPlainText(text);
+  AnnounceWrittenText(this, text);
 }
 
 void EditBox::SetColours(std::uint32_t text, std::uint32_t back) {

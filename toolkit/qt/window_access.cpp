@@ -1,4 +1,6 @@
 // Handles, repainting and focus of windows and controls.
+#include <QApplication>
+
 #include "toolkit/qt/form_registry.h"
 #include "toolkit/qt/form_window.h"
 
@@ -24,6 +26,19 @@ void FocusControl(const Control& control) {
   } else {
     widget->setFocus(Qt::OtherFocusReason);
   }
+}
+
+Control FocusedControl() {
+  const QWidget* focused = QApplication::focusWidget();
+  const auto* window = focused ? dynamic_cast<const FormWindow*>(focused->window()) : nullptr;
+  FormRecord* form = window ? FindFormInstance(window->FormHandle()) : nullptr;
+  if (form == nullptr) return Control{};
+  // A part of a control (a combo box's line edit) counts as the control.
+  for (const std::unique_ptr<ControlRecord>& control : form->controls) {
+    const QWidget* widget = control->widget.data();
+    if (widget != nullptr && (widget == focused || widget->isAncestorOf(focused))) return Control{form->name, control->name};
+  }
+  return WindowOf(form->name);
 }
 
 }  // namespace kestara

@@ -9,7 +9,10 @@
 namespace kestara::win32 {
 namespace {
 
-// Labels carry line breaks and padding for the eye; a reader wants words.
+bool IsChinese(char16_t c) { return c >= 0x2E80; }
+
+// Labels carry line breaks and padding for the eye, and spaces between
+// Chinese characters ("保 存"); a reader wants words ("保存").
 std::u16string Spoken(const std::string& localText) {
   std::u16string spoken;
   bool gap = false;
@@ -18,7 +21,7 @@ std::u16string Spoken(const std::string& localText) {
       gap = !spoken.empty();
       continue;
     }
-    if (gap) spoken += u' ';
+    if (gap && !(IsChinese(spoken.back()) && IsChinese(c))) spoken += u' ';
     gap = false;
     spoken += c;
   }

@@ -15,8 +15,9 @@ void NameWindow(const FormRecord& form);
 // picture buttons by their accessible name. Other kinds show their names.
 void NameControl(const FormRecord& form, const ControlRecord& control);
 
-// An announced control (the busy notice) that shows, or changes its text
-// while it shows, raises an alert, which readers speak at once.
+// An announced control (the busy notice, the result box) that shows, or
+// changes its text while it shows, raises an alert, which readers speak at
+// once.
 void AnnounceIfShown(const FormRecord& form, const ControlRecord& control);
 
 }  // namespace kestara::win32

@@ -71,6 +71,7 @@ void SetText(const FormRecord& form, ControlRecord& control, const std::string& 
     case Kind::HyperlinkBox: {
       const std::u16string wide = LocalToWide(text);
       SetWindowTextW(control.window, reinterpret_cast<LPCWSTR>(wide.c_str()));
+      if (!text.empty()) win32::AnnounceIfShown(form, control);  // a translation arriving
       break;
     }
     default: break;

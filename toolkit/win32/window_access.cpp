@@ -34,4 +34,15 @@ void FocusControl(const Control& control) {
   }
 }
 
+Control FocusedControl() {
+  const HWND focused = GetFocus();
+  if (!focused) return Control{};
+  if (const win32::FormRecord* form = win32::FindFormOfWindow(focused)) return WindowOf(form->def.name);
+  win32::FormRecord* form = win32::FindFormOfWindow(GetParent(focused));
+  if (!form) return Control{};
+  for (const win32::ControlRecord& control : form->controls)
+    if (control.window == focused) return Control{form->def.name, control.name};
+  return WindowOf(form->def.name);
+}
+
 }  // namespace kestara
