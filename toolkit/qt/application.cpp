@@ -1,6 +1,5 @@
 #include "toolkit/qt/application.h"
 
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWindow>
 
@@ -63,15 +62,6 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     }
   }
   return QApplication::notify(receiver, event);
-}
-
-bool Application::EscapeCloses(QObject* receiver, QEvent* event) {
-  const auto* key = static_cast<QKeyEvent*>(event);
-  if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier) return false;
-  FormWindow* window = FormWindowOf(receiver);
-  if (window == nullptr || !window->EscCloses()) return false;
-  DestroyForm(window->FormName());
-  return true;
 }
 
 void Application::TrackDrag(QObject* receiver, QEvent* event) {

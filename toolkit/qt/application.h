@@ -1,5 +1,5 @@
 // The program's QApplication: sees every input event once, before any
-// widget, for what all windows share: Esc closes, dragging by the
+// widget, for what all windows share: Esc, Enter and Space, dragging by the
 // background, the mouse-moved event, and files dropped on a window.
 #pragma once
 
@@ -18,7 +18,6 @@ class Application : public QApplication {
   bool notify(QObject* receiver, QEvent* event) override;
 
  private:
-  bool EscapeCloses(QObject* receiver, QEvent* event);
   void TrackDrag(QObject* receiver, QEvent* event);
 
   QPointer<FormWindow> dragged_;

@@ -2,7 +2,6 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -21,24 +20,8 @@
 namespace kestara {
 namespace {
 
-// Enter on a focused button clicks that button, as Space does; Enter
-// elsewhere goes on to the window, which clicks its default button.
-class Button : public QPushButton {
- public:
-  using QPushButton::QPushButton;
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-      click();
-      return;
-    }
-    QPushButton::keyPressEvent(event);
-  }
-};
-
 QPushButton* MakeButton(const ControlDef& def, QWidget* parent, std::function<void()> click) {
-  auto* button = new Button(ToQt(def.text), parent);
+  auto* button = new QPushButton(ToQt(def.text), parent);
   SetRequestedFont(button, FontFromDef(def.font));
   button->setDefault(def.defaultButton);
   button->setAutoDefault(false);

@@ -78,6 +78,7 @@ void LoadForm(const FormDef& def, bool modal) {
   InstallAccessibility();
   auto record = std::make_unique<FormRecord>();
   record->name = def.name;
+  record->def = def;
   record->onCreated = def.onCreated;
   record->onFirstActivated = def.onFirstActivated;
   record->onMouseMove = def.onMouseMove;

@@ -45,6 +45,7 @@ struct ControlRecord {
 
 struct FormRecord {
   std::string name;
+  FormDef def;  // as loaded: the window's keys are answered from it
   Handle handle = 0;  // also tells one loading of the form from another
   QPointer<FormWindow> window;
   Handler onCreated = nullptr;

@@ -1,7 +1,6 @@
 #include "toolkit/qt/picture_button.h"
 
 #include <QEvent>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -47,16 +46,6 @@ void PictureButton::paintEvent(QPaintEvent*) {
 
 void PictureButton::Press() {
   if (isEnabled() && clicked) clicked();  // may destroy the window: nothing after this
-}
-
-void PictureButton::keyPressEvent(QKeyEvent* event) {
-  const int key = event->key();
-  const bool activates = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
-  if (!activates || event->modifiers() != Qt::NoModifier || event->isAutoRepeat()) {
-    QWidget::keyPressEvent(event);
-    return;
-  }
-  Press();
 }
 
 void PictureButton::focusInEvent(QFocusEvent* event) {
