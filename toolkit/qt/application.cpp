@@ -1,11 +1,11 @@
 #include "toolkit/qt/application.h"
 
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWindow>
 
 #include "toolkit/qt/events.h"
 #include "toolkit/qt/file_drops.h"
+#include "toolkit/qt/form_keys.h"
 #include "toolkit/qt/form_window.h"
 #include "toolkit/qt/label.h"
 #include "toolkit/qt/picture_box.h"
@@ -40,7 +40,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
   if (receiver != nullptr && receiver->isWidgetType()) {
     switch (event->type()) {
       case QEvent::KeyPress:
-        if (EscapeCloses(receiver, event)) return true;
+        if (AnswerFormKey(receiver, event)) return true;
         break;
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonRelease: TrackDrag(receiver, event); break;
@@ -62,15 +62,6 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     }
   }
   return QApplication::notify(receiver, event);
-}
-
-bool Application::EscapeCloses(QObject* receiver, QEvent* event) {
-  const auto* key = static_cast<QKeyEvent*>(event);
-  if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier) return false;
-  FormWindow* window = FormWindowOf(receiver);
-  if (window == nullptr || !window->EscCloses()) return false;
-  DestroyForm(window->FormName());
-  return true;
 }
 
 void Application::TrackDrag(QObject* receiver, QEvent* event) {
