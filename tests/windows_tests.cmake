@@ -41,6 +41,7 @@ kestara_test(test_toolkit_win32
     toolkit_win32/services_sound_test.cpp
     toolkit_win32/services_tray_test.cpp
     toolkit_win32/timers_and_input_test.cpp
+    toolkit_win32/wait_serving_windows_test.cpp
     toolkit_win32/window_basics_test.cpp
     toolkit_win32/window_effects_test.cpp
   LIBS effects toolkit_win32 build_config oleacc ole32 oleaut32 shell32 GTest::gtest_main
