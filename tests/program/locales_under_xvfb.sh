@@ -55,6 +55,30 @@ expect_posted() {
   wait_for 10 copy_shows_translation || fail "$1: the translation never arrived"
 }
 
+# Every Chinese character typed here gets a key of its own for the whole
+# test, bound before the program starts. Left to itself xdotool binds such
+# a character to a spare key only for the moment, and the program now and
+# then reads the key after the binding has moved on (in every locale).
+bind_keys() {
+  local free text=$1 i
+  read -r -a free < <(xmodmap -pke | awk 'NF == 3 && $2 > 8 { printf "%s ", $2 }')
+  for ((i = 0; i < ${#text}; i++)); do
+    [ "$i" -lt "${#free[@]}" ] || fail "no spare key left for '${text:i:1}'"
+    xmodmap -e "keycode ${free[i]} = $(printf 'U%04X' "'${text:i:1}")" || fail "cannot bind '${text:i:1}'"
+  done
+}
+bind_keys "你好，世界中文件夹原译"
+
+# Replaces what the focused field holds with the text, typed.
+type_text() { xdotool key ctrl+a type --delay 20 "$1"; }
+
+typed_and_posted() {
+  click_source_box
+  type_text "$2"
+  click_translate
+  expect_posted "$1" "$3"
+}
+
 # The file dialog is the active window until it closes.
 main_id=
 dialog_open() { [ "$(xdotool getactivewindow 2>/dev/null)" != "$main_id" ]; }
@@ -62,10 +86,10 @@ dialog_closed() { ! dialog_open; }
 answer_dialog() {
   wait_for 10 dialog_open || fail "$1: no file dialog"
   sleep 0.3
-  xdotool key ctrl+a
-  xdotool type --delay 20 "$2"
+  type_text "$2"
   xdotool key Return
   wait_for 10 dialog_closed || fail "$1: the file dialog stayed open"
+  sleep 0.5  # the command goes on once the dialog is gone
 }
 
 run_in_locale() {
@@ -80,10 +104,7 @@ run_in_locale() {
 
   click_source_box
   main_id=$(xdotool getactivewindow)
-  xdotool key ctrl+a
-  xdotool type --delay 20 "你好，世界"
-  click_translate
-  expect_posted "$name, typed" '%E4%BD%A0%E5%A5%BD%EF%BC%8C%E4%B8%96%E7%95%8C'
+  typed_and_posted "$name, typed" "你好，世界" '%E4%BD%A0%E5%A5%BD%EF%BC%8C%E4%B8%96%E7%95%8C'
 
   printf '粘贴的中文' | xclip -selection clipboard -i
   click_source_box
