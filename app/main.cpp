@@ -1,6 +1,6 @@
 // Start-up: the toolkit, the exit clean-up, the main window, the event loop.
 #include "app/main_window.h"
-#include "toolkit/forms/forms.h"
+#include "app/forms.h"
 #include "toolkit/toolkit.h"
 
 int main() {

@@ -3,6 +3,7 @@
 
 #include "effects/effects.h"
 #include "popups/message_box.h"
+#include "popups/popup_form.h"
 #include "popups/popup_controls.h"
 
 namespace kestara {

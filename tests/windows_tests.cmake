@@ -31,9 +31,9 @@ kestara_test(test_toolkit_win32
     toolkit_win32/picture_button_test.cpp
     toolkit_win32/program_forms_test.cpp
     toolkit_win32/program_handlers_fixture.cpp
-    ${PROJECT_SOURCE_DIR}/toolkit/forms/main_window.cpp
-    ${PROJECT_SOURCE_DIR}/toolkit/forms/message_box.cpp
-    ${PROJECT_SOURCE_DIR}/toolkit/forms/popup.cpp
+    ${PROJECT_SOURCE_DIR}/app/main_window_form.cpp
+    ${PROJECT_SOURCE_DIR}/popups/message_box_form.cpp
+    ${PROJECT_SOURCE_DIR}/popups/popup_form.cpp
     toolkit_win32/services_clipboard_test.cpp
     toolkit_win32/services_files_test.cpp
     toolkit_win32/services_screen_test.cpp

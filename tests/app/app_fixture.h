@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "translate/service_url.h"
-#include "toolkit/forms/forms.h"
+#include "app/forms.h"
 #include "toolkit/qt/form_registry.h"
 #include "toolkit/toolkit.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "toolkit/form_def.h"
-#include "toolkit/forms/forms.h"
+#include "app/forms.h"
 
 namespace kestara::test {
 

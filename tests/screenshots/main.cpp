@@ -10,7 +10,7 @@
 #include <string>
 
 #include "effects/effects.h"
-#include "toolkit/forms/forms.h"
+#include "app/forms.h"
 #include "toolkit/qt/form_registry.h"
 #include "toolkit/toolkit.h"
 

@@ -13,6 +13,7 @@
 #include "tests/toolkit_win32/input_fixture.h"
 #include "tests/toolkit_win32/program_handlers_fixture.h"
 #include "tests/toolkit_win32/temp_folder.h"
+#include "app/main_window_form.h"
 #include "toolkit/forms/main_window.h"
 #include "toolkit/toolkit.h"
 

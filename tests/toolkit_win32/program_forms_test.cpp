@@ -10,7 +10,7 @@
 #include "tests/toolkit_win32/drag_watch_fixture.h"
 #include "tests/toolkit_win32/input_fixture.h"
 #include "tests/toolkit_win32/program_handlers_fixture.h"
-#include "toolkit/forms/forms.h"
+#include "app/forms.h"
 #include "toolkit/media.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/win32/gdi_objects.h"

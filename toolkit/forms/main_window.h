@@ -1,7 +1,7 @@
-// The main window's form: its name, the names of its controls, its definition.
+// The main window's name and the names of its controls, as its form
+// definition (app/main_window_form.cpp), its handlers and the client
+// address them.
 #pragma once
-
-#include "toolkit/form_def.h"
 
 namespace kestara {
 
@@ -29,7 +29,5 @@ inline constexpr char kMinimiseGlyph[] = "图形按钮3";
 inline constexpr char kHomeGlyph[] = "图形按钮2";
 inline constexpr char kCloseGlyph[] = "图形按钮1";
 }  // namespace main_window
-
-const FormDef& MainWindowForm();
 
 }  // namespace kestara

@@ -1,8 +1,6 @@
-// The message box's form: its name, the names of its controls, its
-// definition.
+// The message box's name and the names of its controls, as its form
+// definition (popups/message_box_form.cpp) and its handlers address them.
 #pragma once
-
-#include "toolkit/form_def.h"
 
 namespace kestara {
 
@@ -15,7 +13,5 @@ inline constexpr char kText[] = "信息内容";
 inline constexpr char kCloseGlyph[] = "图形按钮2";
 inline constexpr char kOkGlyph[] = "图形按钮1";
 }  // namespace message_box
-
-const FormDef& MessageBoxForm();
 
 }  // namespace kestara

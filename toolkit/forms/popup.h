@@ -1,8 +1,6 @@
-// The notification popup's form: its name, the names of its controls, its
-// definition.
+// The notification popup's name and the names of its controls, as its
+// form definition (popups/popup_form.cpp) and its handlers address them.
 #pragma once
-
-#include "toolkit/form_def.h"
 
 namespace kestara {
 
@@ -23,7 +21,5 @@ inline constexpr char kViewButton[] = "查看";
 inline constexpr char kDropGlyph[] = "图形按钮3";
 inline constexpr char kCloseGlyph[] = "图形按钮1";
 }  // namespace popup
-
-const FormDef& PopupForm();
 
 }  // namespace kestara

@@ -1,5 +1,7 @@
 // The main window: a skinned translator with a source and a result box.
 #include "build_config.h"
+#include "app/main_window_form.h"
+
 #include "app/main_window.h"
 #include "toolkit/forms/main_window.h"
 #include "toolkit/media.h"

@@ -1,4 +1,6 @@
 // The timed message box.
+#include "popups/message_box_form.h"
+
 #include "popups/message_box.h"
 #include "toolkit/forms/message_box.h"
 #include "toolkit/media.h"

@@ -1,5 +1,7 @@
 // The slide-up notification popup.
 #include "build_config.h"
+#include "popups/popup_form.h"
+
 #include "popups/notification.h"
 #include "toolkit/forms/popup.h"
 #include "toolkit/media.h"
