@@ -11,21 +11,26 @@ KeyAnswer ClickIf(const ControlDef* control, bool usable) {
   return usable ? KeyAnswer{KeyAnswer::Click, control} : KeyAnswer{};
 }
 
+KeyAnswer DefaultButton(const FormDef& form, const std::function<bool(const ControlDef&)>& usable) {
+  for (const ControlDef& control : form.controls)
+    if (control.kind == Kind::Button && control.defaultButton && usable(control)) return {KeyAnswer::Click, &control};
+  return {};
+}
+
 }  // namespace
 
-KeyAnswer AnswerKey(const FormDef& form, const ControlDef* focused, FormKey key, bool modified, bool repeated,
-                    bool listOpen, const std::function<bool(const ControlDef&)>& usable) {
-  if (modified || repeated) return {};
+KeyAnswer AnswerKey(const FormDef& form, const ControlDef* focused, FormKey key, const KeyState& state,
+                    const std::function<bool(const ControlDef&)>& usable) {
+  if (state.modified || state.repeated) return {};
+  if (state.control) return key == FormKey::Enter ? DefaultButton(form, usable) : KeyAnswer{};
   switch (key) {
     case FormKey::Escape: return form.escCloses ? KeyAnswer{KeyAnswer::Close, nullptr} : KeyAnswer{};
     case FormKey::Space: return Pressable(focused) ? ClickIf(focused, usable(*focused)) : KeyAnswer{};
     case FormKey::Enter:
       if (Pressable(focused)) return ClickIf(focused, usable(*focused));
-      if (focused != nullptr && (focused->kind == Kind::EditBox || (focused->kind == Kind::ComboBox && listOpen)))
+      if (focused != nullptr && (focused->kind == Kind::EditBox || (focused->kind == Kind::ComboBox && state.listOpen)))
         return {};
-      for (const ControlDef& control : form.controls)
-        if (control.kind == Kind::Button && control.defaultButton && usable(control)) return {KeyAnswer::Click, &control};
-      return {};
+      return DefaultButton(form, usable);
   }
   return {};
 }

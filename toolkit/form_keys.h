@@ -20,16 +20,24 @@ struct KeyAnswer {
   const ControlDef* control = nullptr;
 };
 
+struct KeyState {
+  bool control = false;   // Ctrl held
+  bool modified = false;  // Shift, Alt or another modifier held
+  bool repeated = false;  // the key is held down
+  bool listOpen = false;  // the focused combo box's drop-down list is open
+};
+
 // focused: the definition of the control that has the focus, or null for
-// the window itself; usable: whether a control is shown and enabled;
-// listOpen: a combo box's drop-down list is open. A key pressed with Ctrl,
-// Alt or Shift, or held down (repeated), is passed on.
+// the window itself; usable: whether a control is shown and enabled. A key
+// held down, or pressed with Shift or Alt, is passed on.
 //   Esc closes a window that closes by it, from anywhere in it.
 //   Enter clicks the focused push button or picture button; an edit box
 //   takes it for a line break and an open list to pick its item;
 //   elsewhere it clicks the window's default push button.
+//   Ctrl+Enter clicks the default push button from anywhere, an edit box
+//   too: the way to translate without leaving the text.
 //   Space clicks the focused push button or picture button.
-KeyAnswer AnswerKey(const FormDef& form, const ControlDef* focused, FormKey key, bool modified, bool repeated,
-                    bool listOpen, const std::function<bool(const ControlDef&)>& usable);
+KeyAnswer AnswerKey(const FormDef& form, const ControlDef* focused, FormKey key, const KeyState& state,
+                    const std::function<bool(const ControlDef&)>& usable);
 
 }  // namespace kestara

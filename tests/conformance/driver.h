@@ -10,7 +10,7 @@
 
 namespace kestara::test {
 
-enum class Key { Escape, Enter, Space, Tab, ShiftTab, LetterX };
+enum class Key { Escape, Enter, CtrlEnter, Space, Tab, ShiftTab, LetterX };
 
 // The form's window becomes the active one, with the keyboard.
 void BringForward(const std::string& form);

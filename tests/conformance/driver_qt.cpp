@@ -30,6 +30,7 @@ void Press(Key key) {
   switch (key) {
     case Key::Escape: QTest::keyClick(window, Qt::Key_Escape); break;
     case Key::Enter: QTest::keyClick(window, Qt::Key_Return); break;
+    case Key::CtrlEnter: QTest::keyClick(window, Qt::Key_Return, Qt::ControlModifier); break;
     case Key::Space: QTest::keyClick(window, ' '); break;
     case Key::Tab: QTest::keyClick(window, Qt::Key_Tab); break;
     case Key::ShiftTab: QTest::keyClick(window, Qt::Key_Backtab, Qt::ShiftModifier); break;

@@ -15,6 +15,7 @@ void Press(Key key) {
   switch (key) {
     case Key::Escape: PressKeys({VK_ESCAPE}); break;
     case Key::Enter: PressKeys({VK_RETURN}); break;
+    case Key::CtrlEnter: PressKeys({VK_CONTROL, VK_RETURN}); break;
     case Key::Space: PressKeys({VK_SPACE}); break;
     case Key::Tab: PressKeys({VK_TAB}); break;
     case Key::ShiftTab: PressKeys({VK_SHIFT, VK_TAB}); break;

@@ -1,6 +1,7 @@
 // The keyboard, the same on every toolkit: Tab walks the controls row by
 // row with the title-bar glyphs last, Enter clicks the focused push button
-// or else the default one, Space presses the focused button or glyph, Esc
+// or else the default one (Ctrl+Enter the default one from anywhere),
+// Space presses the focused button or glyph, Esc
 // closes a window that closes by it, and a window that comes up gives the
 // keyboard to its first stop.
 #include <string>
@@ -105,6 +106,12 @@ TEST_F(Keyboard, EnterClicksTheFocusedPushButtonElseTheDefaultOne) {
     PressAndServe(Key::Enter);
     EXPECT_EQ(Clicked(), c.clicked) << "focus on " << c.focus;
   }
+  // Ctrl+Enter clicks the default button from an edit box too.
+  Log().clear();
+  FocusControl(C("Edit"));
+  PressAndServe(Key::CtrlEnter);
+  EXPECT_EQ(Clicked(), "B");
+  EXPECT_EQ(GetProp(C("Edit"), Prop::Text).Text(), "Edit");
   // A disabled default button is not clicked.
   Log().clear();
   SetProp(C("B"), Prop::Disabled, true);

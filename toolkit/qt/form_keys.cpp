@@ -42,10 +42,15 @@ bool AnswerFormKey(QObject* receiver, QEvent* event) {
   FormRecord* form = window != nullptr ? FindFormInstance(window->FormHandle()) : nullptr;
   if (form == nullptr) return false;
   const Handle handle = form->handle;
-  const bool modified = (key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier;
+  const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+  KeyState state;
+  state.control = modifiers.testFlag(Qt::ControlModifier);
+  state.modified = (modifiers & ~Qt::ControlModifier) != Qt::NoModifier;
+  state.repeated = key.isAutoRepeat();
+  // An open list is a popup window of its own: its keys never get here.
   const KeyAnswer answer =
-      AnswerKey(form->def, FocusedControl(*form, static_cast<QWidget*>(receiver)), *which, modified,
-                key.isAutoRepeat(), false, [form](const ControlDef& def) {
+      AnswerKey(form->def, FocusedControl(*form, static_cast<QWidget*>(receiver)), *which, state,
+                [form](const ControlDef& def) {
                   const QWidget* widget = FindWidget(Control{form->name, def.name});
                   return widget != nullptr && widget->isVisible() && widget->isEnabled();
                 });

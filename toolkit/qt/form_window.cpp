@@ -1,9 +1,7 @@
 #include "toolkit/qt/form_window.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QPainter>
-#include <QPushButton>
 #include <QWindow>
 
 #include "toolkit/qt/events.h"
@@ -107,18 +105,6 @@ void FormWindow::closeEvent(QCloseEvent* event) {
   // A close from outside (window manager) ends the window like Esc does.
   event->ignore();
   DestroyForm(name_);
-}
-
-void FormWindow::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    for (QPushButton* button : findChildren<QPushButton*>()) {
-      if (button->isDefault() && button->isVisible() && button->isEnabled()) {
-        button->click();
-        return;
-      }
-    }
-  }
-  QWidget::keyPressEvent(event);
 }
 
 FormWindow* FormWindowOf(QObject* object) {

@@ -29,9 +29,13 @@ bool Answer(FormRecord& form, const MSG& message, FormKey key) {
   const auto recordOf = [&form](const ControlDef& def) -> const ControlRecord& {
     return form.controls[static_cast<std::size_t>(&def - form.def.controls.data())];
   };
+  KeyState state;
+  state.control = GetKeyState(VK_CONTROL) < 0;
+  state.modified = GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_MENU) < 0;
+  state.repeated = (message.lParam & (1 << 30)) != 0;
+  state.listOpen = IsListOpen(focused);
   const KeyAnswer answer = kestara::AnswerKey(
-      form.def, focused ? &form.DefOf(*focused) : nullptr, key, Modified() || GetKeyState(VK_SHIFT) < 0,
-      (message.lParam & (1 << 30)) != 0, IsListOpen(focused), [&recordOf](const ControlDef& def) {
+      form.def, focused ? &form.DefOf(*focused) : nullptr, key, state, [&recordOf](const ControlDef& def) {
         HWND window = recordOf(def).window;
         return window && IsWindowVisible(window) && IsWindowEnabled(window);
       });
