@@ -2,13 +2,14 @@
 
 #include <map>
 
+#include "toolkit/loaded_forms.h"
 #include "toolkit/qt/form_window.h"
 
 namespace kestara {
 namespace {
 
-std::map<std::string, std::unique_ptr<FormRecord>>& Forms() {
-  static std::map<std::string, std::unique_ptr<FormRecord>> forms;
+LoadedForms<FormRecord>& Forms() {
+  static LoadedForms<FormRecord> forms;
   return forms;
 }
 
@@ -31,34 +32,18 @@ ControlRecord* FormRecord::FindControl(const std::string& controlName) {
   return nullptr;
 }
 
-FormRecord* FindForm(const std::string& name) {
-  auto found = Forms().find(name);
-  return found == Forms().end() ? nullptr : found->second.get();
-}
+FormRecord* FindForm(const std::string& name) { return Forms().Find(name); }
 
 FormRecord* FindFormInstance(Handle handle) {
   if (handle == 0) return nullptr;
-  for (auto& [name, form] : Forms()) {
-    if (form->handle == handle) return form.get();
-  }
-  return nullptr;
+  return Forms().FindIf([handle](const FormRecord& form) { return form.handle == handle; });
 }
 
-FormRecord& AddForm(std::unique_ptr<FormRecord> form) {
-  std::unique_ptr<FormRecord>& slot = Forms()[form->name];
-  slot = std::move(form);
-  return *slot;
-}
+FormRecord& AddForm(std::unique_ptr<FormRecord> form) { return Forms().Add(std::move(form)); }
 
-std::unique_ptr<FormRecord> RemoveForm(const std::string& name) {
-  auto found = Forms().find(name);
-  if (found == Forms().end()) return nullptr;
-  std::unique_ptr<FormRecord> form = std::move(found->second);
-  Forms().erase(found);
-  return form;
-}
+std::unique_ptr<FormRecord> RemoveForm(const std::string& name) { return Forms().Remove(name); }
 
-bool AnyFormLoaded() { return !Forms().empty(); }
+bool AnyFormLoaded() { return Forms().Any(); }
 
 QWidget* FindWidget(const Control& control) {
   FormRecord* form = FindForm(control.form);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/control_state.h"
 #include "toolkit/form_def.h"
 #include "toolkit/toolkit.h"
 
@@ -29,18 +30,11 @@ struct FileDialogSettings {
   std::string fileName;  // local text
 };
 
-struct ControlRecord {
-  std::string name;
-  Kind kind = Kind::Label;
+struct ControlRecord : ControlState {
   Handle handle = 0;  // 0 for the kinds without a window of their own
   QPointer<QWidget> widget;
   QPointer<QTimer> timer;
-  int period = 0;
   FileDialogSettings dialog;
-  std::string linkTarget;  // local text
-  std::uint32_t textColour = 0;
-  Handler onClick = nullptr;
-  Handler onTimer = nullptr;
 };
 
 struct FormRecord {

@@ -1,13 +1,12 @@
 #include "toolkit/win32/form_registry.h"
 
-#include <algorithm>
-#include <vector>
+#include "toolkit/loaded_forms.h"
 
 namespace kestara::win32 {
 namespace {
 
-std::vector<std::unique_ptr<FormRecord>>& Forms() {
-  static std::vector<std::unique_ptr<FormRecord>> forms;
+LoadedForms<FormRecord>& Forms() {
+  static LoadedForms<FormRecord> forms;
   return forms;
 }
 
@@ -29,16 +28,10 @@ ControlRecord* FormRecord::FindById(UINT_PTR id) {
   return id >= 1 && id <= controls.size() ? &controls[id - 1] : nullptr;
 }
 
-FormRecord* FindForm(const std::string& name) {
-  for (auto& form : Forms())
-    if (form->def.name == name) return form.get();
-  return nullptr;
-}
+FormRecord* FindForm(const std::string& name) { return Forms().Find(name); }
 
 FormRecord* FindFormOfWindow(HWND window) {
-  for (auto& form : Forms())
-    if (form->window == window) return form.get();
-  return nullptr;
+  return Forms().FindIf([window](const FormRecord& form) { return form.window == window; });
 }
 
 ControlRecord* FindControlOfWindow(HWND child, Kind kind) {
@@ -47,26 +40,12 @@ ControlRecord* FindControlOfWindow(HWND child, Kind kind) {
   return control && control->kind == kind && control->window == child ? control : nullptr;
 }
 
-FormRecord& AddForm(std::unique_ptr<FormRecord> form) {
-  Forms().push_back(std::move(form));
-  return *Forms().back();
-}
+FormRecord& AddForm(std::unique_ptr<FormRecord> form) { return Forms().Add(std::move(form)); }
 
-std::unique_ptr<FormRecord> RemoveForm(const std::string& name) {
-  auto& forms = Forms();
-  auto it = std::find_if(forms.begin(), forms.end(), [&](const auto& f) { return f->def.name == name; });
-  if (it == forms.end()) return nullptr;
-  std::unique_ptr<FormRecord> form = std::move(*it);
-  forms.erase(it);
-  return form;
-}
+std::unique_ptr<FormRecord> RemoveForm(const std::string& name) { return Forms().Remove(name); }
 
-bool AnyFormLoaded() { return !Forms().empty(); }
+bool AnyFormLoaded() { return Forms().Any(); }
 
-FormRecord* FindModalForm() {
-  auto& forms = Forms();
-  auto it = std::find_if(forms.rbegin(), forms.rend(), [](const auto& f) { return f->modal; });
-  return it == forms.rend() ? nullptr : it->get();
-}
+FormRecord* FindModalForm() { return Forms().FindLastIf([](const FormRecord& form) { return form.modal; }); }
 
 }  // namespace kestara::win32

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/control_state.h"
 #include "toolkit/form_def.h"
 #include "toolkit/win32/fonts.h"
 #include "toolkit/win32/pictures.h"
@@ -16,18 +17,12 @@
 namespace kestara::win32 {
 
 // A control by name; its window timer id is its place in the form plus one.
-struct ControlRecord {
-  std::string name;
-  Kind kind = Kind::Label;
-  int period = 0;         // timers: 0 stopped
+struct ControlRecord : ControlState {
   UINT_PTR timerId = 0;   // also the id of its window's notifications
   HWND window = nullptr;  // kinds with a native window
-  Handler onClick = nullptr;
-  Handler onTimer = nullptr;
 
-  // Labels paint themselves from these.
+  // Labels paint themselves from these (and textColour).
   std::string text;  // local text
-  std::uint32_t textColour = 0;
   std::uint32_t backColour = kDefaultColour;
   Picture picture;
   Bytes pictureBytes;  // as written, for reading back
@@ -58,7 +53,6 @@ struct ControlRecord {
   bool focusShown = false;
   bool handCursor = false;
 
-  std::string linkTarget;  // hyperlink boxes, local text
 };
 
 struct FormRecord {
