@@ -82,6 +82,10 @@ inline void PressKeys(std::initializer_list<WORD> keys) {
 inline void BringForward(HWND window) {
   SetForegroundWindow(window);
   SetActiveWindow(window);
+  // Under a window manager the activation comes later: wait (a bounded
+  // while) until the window is in front, then let what its activation
+  // posts run, so that it cannot move the focus a test sets next.
+  for (int i = 0; i < 100 && GetForegroundWindow() != window; ++i) Settle();
   Settle();
 }
 
