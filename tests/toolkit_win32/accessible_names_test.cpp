@@ -114,6 +114,66 @@ TEST_F(Win32AccessibleNames, WindowsAreNamedByTitleLabelNameOrCaption) {
   EXPECT_EQ(ReaderName(Native(WindowOf("W"))), Local("出错啦"));
 }
 
+struct ReaderAccount {
+  std::string name;
+  LONG role = 0;
+  LONG state = 0;
+};
+
+// What MSAA's object for the window says of it.
+ReaderAccount ReaderAccountOf(HWND window) {
+  ReaderAccount account{ReaderName(window)};
+  IAccessible* object = nullptr;
+  if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), kIAccessible,
+                                        reinterpret_cast<void**>(&object))))
+    return account;
+  VARIANT self{};
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  VARIANT value{};
+  if (SUCCEEDED(object->get_accRole(self, &value)) && value.vt == VT_I4) account.role = value.lVal;
+  VariantInit(&value);
+  if (SUCCEEDED(object->get_accState(self, &value)) && value.vt == VT_I4) account.state = value.lVal;
+  object->Release();
+  return account;
+}
+
+void Nothing() {}
+
+// Buttons are read by words, whatever their captions' spacing, and follow
+// their captions; a picture button is a push button, and one that does
+// nothing when pressed is offered as unavailable.
+TEST_F(Win32AccessibleNames, ButtonsAreReadAsWordsAndInertGlyphsAsUnavailable) {
+  FormDef def = MakeForm("W", 300, 100);
+  def.controls.push_back(MakeControl("Save", Kind::Button, 0, 0, 80, 24, Local("保 存")));
+  ControlDef named = MakeControl("Go", Kind::Button, 90, 0, 80, 24, Local("翻 译"));
+  named.accessibleName = Local("开始翻译");
+  def.controls.push_back(named);
+  ControlDef inert = MakeControl("Minimise", Kind::PictureButton, 180, 0, 20, 20);
+  inert.accessibleName = Local("最小化");
+  def.controls.push_back(inert);
+  ControlDef close = MakeControl("Close", Kind::PictureButton, 210, 0, 20, 20);
+  close.accessibleName = Local("关闭");
+  close.onClick = Nothing;
+  def.controls.push_back(close);
+  LoadForm(def);
+
+  EXPECT_EQ(ReaderName(Native(C("Save"))), Local("保存"));
+  EXPECT_EQ(ReaderName(Native(C("Go"))), Local("开始翻译"));
+  SetProp(C("Save"), Prop::Text, Local("另 存 为"));
+  EXPECT_EQ(ReaderName(Native(C("Save"))), Local("另存为"));
+  EXPECT_EQ(GetProp(C("Save"), Prop::Text).Text(), Local("另 存 为"));
+
+  const ReaderAccount minimise = ReaderAccountOf(Native(C("Minimise")));
+  EXPECT_EQ(minimise.name, Local("最小化"));
+  EXPECT_EQ(minimise.role, ROLE_SYSTEM_PUSHBUTTON);
+  EXPECT_TRUE(minimise.state & STATE_SYSTEM_UNAVAILABLE);
+  const ReaderAccount closeGlyph = ReaderAccountOf(Native(C("Close")));
+  EXPECT_EQ(closeGlyph.name, Local("关闭"));
+  EXPECT_EQ(closeGlyph.role, ROLE_SYSTEM_PUSHBUTTON);
+  EXPECT_FALSE(closeGlyph.state & STATE_SYSTEM_UNAVAILABLE);
+}
+
 std::vector<HWND> g_alerts;
 
 void CALLBACK NoteAlert(HWINEVENTHOOK, DWORD, HWND window, LONG, LONG, DWORD, DWORD) { g_alerts.push_back(window); }

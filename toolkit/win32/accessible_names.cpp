@@ -1,9 +1,12 @@
 #include "toolkit/win32/accessible_names.h"
 
+#include <oleacc.h>
+
 #include <cwctype>
 #include <string>
 
 #include "toolkit/win32/form_registry.h"
+#include "toolkit/win32/reader_object.h"
 #include "translate/code_page.h"
 
 namespace kestara::win32 {
@@ -32,7 +35,31 @@ void SetText(HWND window, const std::u16string& text) {
   if (window) SetWindowTextW(window, reinterpret_cast<LPCWSTR>(text.c_str()));
 }
 
+// Push buttons are named by words too; a picture button is a push button,
+// offered as unavailable when pressing it does nothing.
+bool ButtonFacts(HWND window, ReaderFacts* facts) {
+  const FormRecord* form = FindFormOfWindow(GetParent(window));
+  const ControlRecord* control = FindControlOfWindow(window, Kind::Button);
+  if (!control) control = FindControlOfWindow(window, Kind::PictureButton);
+  if (!form || !control) return false;
+  const ControlDef& def = form->DefOf(*control);
+  if (control->kind == Kind::Button) {
+    std::u16string shown(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, u'\0');
+    shown.resize(static_cast<size_t>(GetWindowTextW(window, reinterpret_cast<LPWSTR>(shown.data()),
+                                                     static_cast<int>(shown.size()))));
+    facts->name = def.accessibleName.empty() ? Spoken(WideToLocal(shown)) : LocalToWide(def.accessibleName);
+    return true;
+  }
+  facts->role = ROLE_SYSTEM_PUSHBUTTON;
+  facts->unavailable = control->onClick == nullptr;
+  return true;
+}
+
 }  // namespace
+
+LRESULT AnswerButtonReaderQuery(HWND window, WPARAM wParam, LPARAM lParam) {
+  return AnswerReaderQuery(window, wParam, lParam, ButtonFacts);
+}
 
 void NameWindow(const FormRecord& form) {
   std::u16string name;

@@ -1,6 +1,10 @@
 #include "toolkit/win32/control_windows.h"
 
+#include <commctrl.h>
+
 #include <string>
+
+#include "toolkit/win32/accessible_names.h"
 
 #include "toolkit/win32/label_window.h"
 #include "toolkit/win32/picture_box.h"
@@ -35,6 +39,14 @@ bool NativeKindOf(const ControlDef& def, NativeKind* kind) {
     case Kind::Timer: return false;
   }
   return false;
+}
+
+// Push buttons answer screen readers with their names as words.
+LRESULT CALLBACK PushButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+  if (message == WM_GETOBJECT)
+    if (const LRESULT answer = AnswerButtonReaderQuery(window, wParam, lParam)) return answer;
+  if (message == WM_NCDESTROY) RemoveWindowSubclass(window, PushButtonProc, 0);
+  return DefSubclassProc(window, message, wParam, lParam);
 }
 
 void FillComboBox(HWND combo, const ControlDef& def) {
@@ -78,6 +90,7 @@ HWND CreateControlWindow(const ControlDef& def, HWND parent, UINT_PTR id, HFONT 
   if (!window) return nullptr;
   SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   if (def.kind == Kind::ComboBox) FillComboBox(window, def);
+  if (def.kind == Kind::Button) SetWindowSubclass(window, PushButtonProc, 0, 0);
   return window;
 }
 

@@ -1,6 +1,7 @@
 #include "toolkit/win32/picture_button.h"
 
 #include "toolkit/handler_calls.h"
+#include "toolkit/win32/accessible_names.h"
 #include "toolkit/win32/control_clicks.h"
 #include "toolkit/win32/form_keys.h"
 #include "toolkit/win32/form_registry.h"
@@ -113,6 +114,9 @@ LRESULT CALLBACK PictureButtonProc(HWND window, UINT message, WPARAM wParam, LPA
     case WM_SETFOCUS: ShowFocus(window, FocusCameByTab()); return 0;
     case WM_KILLFOCUS: ShowFocus(window, false); return 0;
     case WM_ENABLE: InvalidateRect(window, nullptr, FALSE); return 0;
+    case WM_GETOBJECT:
+      if (const LRESULT answer = AnswerButtonReaderQuery(window, wParam, lParam)) return answer;
+      break;
     case WM_SETCURSOR:
       if (const ControlRecord* button = ButtonOf(window); button && button->handCursor) {
         SetCursor(LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_HAND)));
