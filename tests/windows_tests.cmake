@@ -39,6 +39,7 @@ kestara_test(test_toolkit_win32
     toolkit_win32/services_screen_test.cpp
     toolkit_win32/services_shell_test.cpp
     toolkit_win32/services_sound_test.cpp
+    toolkit_win32/screen_scale_test.cpp
     toolkit_win32/services_tray_test.cpp
     toolkit_win32/timers_and_input_test.cpp
     toolkit_win32/wait_serving_windows_test.cpp
@@ -48,6 +49,12 @@ kestara_test(test_toolkit_win32
   LABELS x11)
 target_compile_definitions(test_toolkit_win32 PRIVATE
   KESTARA_MEDIA_DIR="${PROJECT_SOURCE_DIR}/resources/media")
+
+# The same toolkit on a scaled screen: the prefix at 144 and 192 DPI.
+add_test(NAME Win32Scaling.ScaledScreens
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/program/scaled_under_wine.sh $<TARGET_FILE:test_toolkit_win32>)
+set_tests_properties(Win32Scaling.ScaledScreens PROPERTIES
+  ENVIRONMENT "LC_ALL=C.UTF-8" LABELS x11 RUN_SERIAL TRUE TIMEOUT 120)
 
 # The toolkit interface's conformance suite (conformance/), here against
 # the Win32 toolkit with real keys on the test desktop.

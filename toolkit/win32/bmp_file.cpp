@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "toolkit/win32/gdi_objects.h"
+#include "toolkit/win32/screen_scale.h"
 
 namespace kestara::win32 {
 namespace {
@@ -47,6 +48,9 @@ Bytes ScreenAreaBmp(const RECT& area) {
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 24;
   info.bmiHeader.biCompression = BI_RGB;
+  // Made at the screen's resolution: shown again pixel for pixel.
+  info.bmiHeader.biXPelsPerMeter = ScreenPixelsPerMetre();
+  info.bmiHeader.biYPelsPerMeter = ScreenPixelsPerMetre();
   const std::size_t stride = (static_cast<std::size_t>(width) * 3 + 3) & ~std::size_t{3};
   const std::size_t pixelBytes = stride * static_cast<std::size_t>(height);
   info.bmiHeader.biSizeImage = static_cast<DWORD>(pixelBytes);

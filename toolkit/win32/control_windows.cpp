@@ -9,6 +9,7 @@
 #include "toolkit/win32/label_window.h"
 #include "toolkit/win32/picture_box.h"
 #include "toolkit/win32/picture_button.h"
+#include "toolkit/win32/screen_scale.h"
 #include "translate/code_page.h"
 
 namespace kestara::win32 {
@@ -56,7 +57,7 @@ void FillComboBox(HWND combo, const ControlDef& def) {
   }
   const int count = static_cast<int>(def.items.size());
   SendMessageW(combo, CB_SETCURSEL, def.selection >= 0 && def.selection < count ? def.selection : -1, 0);
-  FitComboBoxHeight(combo, def.height);
+  FitComboBoxHeight(combo, ToScreen(def.height));
 }
 
 }  // namespace
@@ -84,8 +85,9 @@ HWND CreateControlWindow(const ControlDef& def, HWND parent, UINT_PTR id, HFONT 
   if (def.tabStop) style |= WS_TABSTOP;
   const std::u16string text = LocalToWide(def.text);
   HWND window =
-      CreateWindowExW(kind.exStyle, kind.windowClass, reinterpret_cast<LPCWSTR>(text.c_str()), style, def.left, def.top,
-                      def.width, def.kind == Kind::ComboBox ? def.height + kComboListHeight : def.height, parent,
+      CreateWindowExW(kind.exStyle, kind.windowClass, reinterpret_cast<LPCWSTR>(text.c_str()), style, ToScreen(def.left),
+                      ToScreen(def.top), ToScreen(def.width),
+                      ToScreen(def.kind == Kind::ComboBox ? def.height + kComboListHeight : def.height), parent,
                       reinterpret_cast<HMENU>(id), GetModuleHandleW(nullptr), nullptr);
   if (!window) return nullptr;
   SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "toolkit/measures.h"
+#include "toolkit/win32/screen_scale.h"
 #include "translate/code_page.h"
 
 namespace kestara::win32 {
@@ -16,7 +17,7 @@ int Pixels(const FontDef& def) { return def.height == 0 ? kDefaultFontPixels : s
 HFONT Create(const FontDef& def) {
   const std::u16string face = LocalToWide(def.face.empty() ? DefaultFace() : def.face);
   // A negative height asks for the character height, without the leading.
-  return CreateFontW(-Pixels(def), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS,
+  return CreateFontW(-ToScreen(Pixels(def)), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS,
                      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
                      reinterpret_cast<LPCWSTR>(face.substr(0, LF_FACESIZE - 1).c_str()));
 }

@@ -5,6 +5,7 @@
 
 #include "toolkit/handler_calls.h"
 #include "toolkit/toolkit.h"
+#include "toolkit/win32/screen_scale.h"
 #include "toolkit/win32/accessible_names.h"
 #include "toolkit/win32/control_windows.h"
 #include "toolkit/win32/form_registry.h"
@@ -92,11 +93,13 @@ void LoadForm(const FormDef& def, bool modal) {
   DWORD exStyle = def.inTaskbar ? WS_EX_APPWINDOW : WS_EX_TOOLWINDOW;
   if (def.alwaysOnTop) exStyle |= WS_EX_TOPMOST;
   // Centred on the primary screen, as the Qt toolkit places it.
-  const int left = (GetSystemMetrics(SM_CXSCREEN) - def.width) / 2;
-  const int top = (GetSystemMetrics(SM_CYSCREEN) - def.height) / 2;
+  const int width = win32::ToScreen(def.width);
+  const int height = win32::ToScreen(def.height);
+  const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+  const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
   const std::u16string caption = LocalToWide(def.caption);
   form.window = CreateWindowExW(exStyle, win32::kFormClass, reinterpret_cast<LPCWSTR>(caption.c_str()),
-                                WS_POPUP | WS_CLIPCHILDREN, left, top, def.width, def.height, nullptr, nullptr,
+                                WS_POPUP | WS_CLIPCHILDREN, left, top, width, height, nullptr, nullptr,
                                 GetModuleHandleW(nullptr), nullptr);
   if (!form.window) {
     win32::RemoveForm(def.name);

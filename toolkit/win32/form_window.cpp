@@ -19,11 +19,7 @@ void PaintBackground(HWND window, HDC dc) {
     FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
     return;
   }
-  const Picture& picture = form->background;
-  MemoryDc source(dc, picture.bitmap());
-  for (int y = 0; y < area.bottom; y += picture.height())
-    for (int x = 0; x < area.right; x += picture.width())
-      BitBlt(dc, x, y, picture.width(), picture.height(), source.dc, 0, 0, SRCCOPY);
+  TilePicture(dc, form->background, area);
 }
 
 // The handler is looked up at the tick itself: an earlier handler may

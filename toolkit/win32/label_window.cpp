@@ -6,6 +6,7 @@
 #include "toolkit/win32/control_clicks.h"
 #include "toolkit/win32/form_registry.h"
 #include "toolkit/win32/gdi_objects.h"
+#include "toolkit/win32/screen_scale.h"
 #include "translate/code_page.h"
 
 namespace kestara::win32 {
@@ -31,10 +32,7 @@ void PaintBackground(const ControlRecord& label, HDC dc, const RECT& area) {
   const GdiObject back(CreateSolidBrush(Colour(label.backColour)));
   FillRect(dc, &area, static_cast<HBRUSH>(back.handle));
   if (!label.picture.empty()) {
-    const MemoryDc source(dc, label.picture.bitmap());
-    for (int y = 0; y < area.bottom; y += label.picture.height())
-      for (int x = 0; x < area.right; x += label.picture.width())
-        BitBlt(dc, x, y, label.picture.width(), label.picture.height(), source.dc, 0, 0, SRCCOPY);
+    TilePicture(dc, label.picture, area);
   } else if (label.gradient) {
     PaintGradient(label, dc, area);
   }
@@ -47,7 +45,7 @@ UINT TextFlags(const ControlRecord& label) {
   return flags | (label.verticalAlignment == 0 ? DT_TOP : label.verticalAlignment == 2 ? DT_BOTTOM : DT_VCENTER);
 }
 
-// Raised text is drawn in white one pixel right and down first.
+// Raised text is drawn in white one (layout) pixel right and down first.
 void PaintText(const ControlRecord& label, HDC dc, RECT area) {
   std::u16string text = LocalToWide(label.text);
   if (!label.wordWrap) std::erase(text, u'\r');
@@ -59,7 +57,7 @@ void PaintText(const ControlRecord& label, HDC dc, RECT area) {
   };
   if (label.raised) {
     RECT shifted = area;
-    OffsetRect(&shifted, 1, 1);
+    OffsetRect(&shifted, ToScreen(1), ToScreen(1));
     draw(RGB(255, 255, 255), shifted);
   }
   draw(ColourOf(label.textColour), area);

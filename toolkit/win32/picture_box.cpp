@@ -63,10 +63,7 @@ void Compose(HWND window, const ControlRecord& box, HDC dc, const RECT& area) {
     FillRect(dc, &area, static_cast<HBRUSH>(brush.handle));
   }
   if (box.frames.empty()) return;
-  const Picture& image = box.frames[box.frame].image;
-  const MemoryDc source(dc, image.bitmap());
-  const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-  AlphaBlend(dc, 0, 0, image.width(), image.height(), source.dc, 0, 0, image.width(), image.height(), blend);
+  BlendPicture(dc, box.frames[box.frame].image);
 }
 
 // Composed off the screen, so that a frame change does not flicker.

@@ -40,10 +40,7 @@ void Paint(HWND window, HDC dc) {
   const ControlRecord* button = ButtonOf(window);
   if (!button) return;
   const Picture& image = ShownImage(*button, IsWindowEnabled(window) != FALSE);
-  if (!image.empty()) {
-    const MemoryDc source(dc, image.bitmap());
-    BitBlt(dc, 0, 0, image.width(), image.height(), source.dc, 0, 0, SRCCOPY);
-  }
+  DrawPicture(dc, image, 0, 0);
   // The skin draws no focus; a frame shows where Tab has gone, and only then.
   if (button->focusShown) {
     const GdiObject pen(CreatePen(PS_DOT, 1, RGB(255, 255, 255)));

@@ -9,6 +9,7 @@
 #include "toolkit/toolkit.h"
 #include "toolkit/win32/form_registry.h"
 #include "toolkit/win32/form_window.h"
+#include "toolkit/win32/screen_scale.h"
 #include "toolkit/win32/services_sound.h"
 #include "toolkit/win32/services_tray.h"
 
@@ -20,6 +21,7 @@ void (*exitHandler)() = nullptr;
 }  // namespace
 
 void StartToolkit() {
+  win32::ScreenDpi();  // before the first window: the process becomes DPI-aware
   OleInitialize(nullptr);  // pictures, and later the clipboard
   win32::RegisterFormClass();
 }

@@ -10,6 +10,7 @@
 #include "toolkit/win32/accessible_names.h"
 #include "toolkit/win32/control_windows.h"
 #include "toolkit/win32/form_registry.h"
+#include "toolkit/win32/screen_scale.h"
 #include "toolkit/win32/window_properties.h"
 #include "translate/code_page.h"
 
@@ -118,10 +119,10 @@ Value ControlProp(const ControlRecord& control, Prop property, int member) {
   if (!window) return NonVisualProp(control, property);
   const RECT r = Frame(window);
   switch (property) {
-    case Prop::Left: return static_cast<int>(r.left);
-    case Prop::Top: return static_cast<int>(r.top);
-    case Prop::Width: return static_cast<int>(r.right - r.left);
-    case Prop::Height: return static_cast<int>(r.bottom - r.top);
+    case Prop::Left: return win32::FromScreen(r.left);
+    case Prop::Top: return win32::FromScreen(r.top);
+    case Prop::Width: return win32::FromScreen(r.right - r.left);
+    case Prop::Height: return win32::FromScreen(r.bottom - r.top);
     case Prop::Visible: return (GetWindowLongPtrW(window, GWL_STYLE) & WS_VISIBLE) != 0;
     case Prop::Disabled: return IsWindowEnabled(window) == FALSE;
     case Prop::Text: return Value(TextOf(control));
@@ -160,7 +161,8 @@ void SetNonVisualProp(const FormRecord& form, ControlRecord& control, Prop prope
 void Place(const ControlRecord& control, int left, int top, int width, int height) {
   height = std::max(height, 0);
   const bool combo = control.kind == Kind::ComboBox;
-  SetWindowPos(control.window, nullptr, left, top, std::max(width, 0), combo ? height + win32::kComboListHeight : height,
+  SetWindowPos(control.window, nullptr, left, top, std::max(width, 0),
+               combo ? height + win32::ToScreen(win32::kComboListHeight) : height,
                SWP_NOZORDER | SWP_NOACTIVATE);
   if (combo) win32::FitComboBoxHeight(control.window, height);
 }
@@ -176,10 +178,10 @@ void SetControlProp(const FormRecord& form, ControlRecord& control, Prop propert
   const int width = r.right - r.left;
   const int height = r.bottom - r.top;
   switch (property) {
-    case Prop::Left: Place(control, IntOf(value), r.top, width, height); break;
-    case Prop::Top: Place(control, r.left, IntOf(value), width, height); break;
-    case Prop::Width: Place(control, r.left, r.top, SizeOf(value), height); break;
-    case Prop::Height: Place(control, r.left, r.top, width, SizeOf(value)); break;
+    case Prop::Left: Place(control, win32::ToScreen(IntOf(value)), r.top, width, height); break;
+    case Prop::Top: Place(control, r.left, win32::ToScreen(IntOf(value)), width, height); break;
+    case Prop::Width: Place(control, r.left, r.top, win32::ToScreen(SizeOf(value)), height); break;
+    case Prop::Height: Place(control, r.left, r.top, width, win32::ToScreen(SizeOf(value))); break;
     case Prop::Visible:
       if (!value.Flag()) GiveUpFocus(window);
       if (value.Flag() == ((GetWindowLongPtrW(window, GWL_STYLE) & WS_VISIBLE) != 0)) break;

@@ -2,12 +2,13 @@
 // window's or control's rectangle.
 #include "toolkit/toolkit.h"
 #include "toolkit/win32/bmp_file.h"
+#include "toolkit/win32/screen_scale.h"
 
 namespace kestara {
 
-int ScreenWidth() { return GetSystemMetrics(SM_CXSCREEN); }
+int ScreenWidth() { return win32::FromScreen(GetSystemMetrics(SM_CXSCREEN)); }
 
-int ScreenHeight() { return GetSystemMetrics(SM_CYSCREEN); }
+int ScreenHeight() { return win32::FromScreen(GetSystemMetrics(SM_CYSCREEN)); }
 
 Bytes SnapshotArea(Handle handle) {
   HWND window = reinterpret_cast<HWND>(handle);

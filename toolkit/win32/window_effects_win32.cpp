@@ -7,6 +7,7 @@
 #include "toolkit/window_effects.h"
 #include "toolkit/win32/form_window.h"
 #include "toolkit/win32/gdi_objects.h"
+#include "toolkit/win32/screen_scale.h"
 
 namespace kestara::platform {
 namespace {
@@ -34,7 +35,10 @@ HRGN RegionFromRows(const Region& rows) {
   RECT bound{0, 0, 0, 0};
   for (const RegionRow& row : rows) {
     if (row.left >= row.right) continue;
-    const RECT r{row.left, row.y, row.right, row.y + 1};
+    // The rows are in layout pixels, as the skin they come from.
+    const RECT r{win32::ToScreen(row.left), win32::ToScreen(row.y), win32::ToScreen(row.right),
+                 win32::ToScreen(row.y + 1)};
+    if (r.top >= r.bottom) continue;
     if (rects.empty()) {
       bound = r;
     } else {
@@ -76,7 +80,10 @@ bool GetWindowRect(Handle handle, Rect* rect) {
   HWND window = WindowOf(handle);
   RECT r{};
   if (!window || !rect || !::GetWindowRect(window, &r)) return false;
-  *rect = Rect{r.left, r.top, r.right, r.bottom};
+  // The size scaled as a whole, so that it reads as the property does.
+  const int left = win32::FromScreen(r.left);
+  const int top = win32::FromScreen(r.top);
+  *rect = Rect{left, top, left + win32::FromScreen(r.right - r.left), top + win32::FromScreen(r.bottom - r.top)};
   return true;
 }
 

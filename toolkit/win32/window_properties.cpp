@@ -6,6 +6,7 @@
 
 #include "toolkit/win32/accessible_names.h"
 #include "toolkit/win32/form_registry.h"
+#include "toolkit/win32/screen_scale.h"
 
 namespace kestara::win32 {
 namespace {
@@ -40,10 +41,10 @@ Value GetWindowProp(const FormRecord& form, Prop property) {
   RECT r{};
   GetWindowRect(form.window, &r);
   switch (property) {
-    case Prop::Left: return static_cast<int>(r.left);
-    case Prop::Top: return static_cast<int>(r.top);
-    case Prop::Width: return static_cast<int>(r.right - r.left);
-    case Prop::Height: return static_cast<int>(r.bottom - r.top);
+    case Prop::Left: return FromScreen(r.left);
+    case Prop::Top: return FromScreen(r.top);
+    case Prop::Width: return FromScreen(r.right - r.left);
+    case Prop::Height: return FromScreen(r.bottom - r.top);
     case Prop::Visible: return (GetWindowLongPtrW(form.window, GWL_STYLE) & WS_VISIBLE) != 0;
     case Prop::Disabled: return IsWindowEnabled(form.window) == FALSE;
     case Prop::Text: return Value(form.caption);
@@ -56,7 +57,7 @@ Value GetWindowProp(const FormRecord& form, Prop property) {
 void SetWindowProp(FormRecord& form, Prop property, const Value& value) {
   RECT r{};
   GetWindowRect(form.window, &r);
-  const int number = static_cast<int>(std::clamp<std::int64_t>(value.Number(), INT_MIN, INT_MAX));
+  const int number = ToScreen(static_cast<int>(std::clamp<std::int64_t>(value.Number(), INT_MIN, INT_MAX)));
   const int width = r.right - r.left;
   const int height = r.bottom - r.top;
   const UINT place = SWP_NOZORDER | SWP_NOACTIVATE;
