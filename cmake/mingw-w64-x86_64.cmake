@@ -18,8 +18,13 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # libgcc, libstdc++ and winpthread go into the executable.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
-# Test programs run under Wine when one is installed.
+# Test programs run under Wine when one is installed, with the address
+# layout fixed: Wine needs the address of Windows' shared user data free,
+# and a randomised layout takes it now and then (scripts/test-windows).
 find_program(KESTARA_WINE NAMES wine)
-if(KESTARA_WINE)
+find_program(KESTARA_SETARCH NAMES setarch)
+if(KESTARA_WINE AND KESTARA_SETARCH)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${KESTARA_SETARCH} --addr-no-randomize ${KESTARA_WINE})
+elseif(KESTARA_WINE)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${KESTARA_WINE})
 endif()
