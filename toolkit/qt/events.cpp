@@ -14,15 +14,15 @@ ControlRecord* FindInstanceControl(Handle form, const std::string& control) {
 }  // namespace
 
 void RaiseCreated(Handle form) {
-  if (FormRecord* record = FindFormInstance(form)) CallHandler(record->onCreated);
+  if (FormRecord* record = FindFormInstance(form)) CallHandler(record->def.onCreated);
 }
 
 void RaiseFirstActivated(Handle form) {
-  if (FormRecord* record = FindFormInstance(form)) CallHandler(record->onFirstActivated);
+  if (FormRecord* record = FindFormInstance(form)) CallHandler(record->def.onFirstActivated);
 }
 
 void RaiseMouseMove(Handle form) {
-  if (FormRecord* record = FindFormInstance(form)) CallHandler(record->onMouseMove);
+  if (FormRecord* record = FindFormInstance(form)) CallHandler(record->def.onMouseMove);
 }
 
 void RaiseClick(Handle form, const std::string& control) {
@@ -34,7 +34,7 @@ void RaiseTimer(Handle form, const std::string& control) {
 }
 
 void RaiseFileDropped(Handle form, const std::string& fileName) {
-  if (FormRecord* record = FindFormInstance(form)) CallHandler(record->onFileDropped, fileName);
+  if (FormRecord* record = FindFormInstance(form)) CallHandler(record->def.onFileDropped, fileName);
 }
 
 }  // namespace kestara

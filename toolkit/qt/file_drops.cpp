@@ -26,7 +26,7 @@ QString FirstLocalFile(const QMimeData* data) {
 
 bool TakesFiles(const FormWindow* window) {
   const FormRecord* form = window == nullptr ? nullptr : FindFormInstance(window->FormHandle());
-  return form != nullptr && form->onFileDropped != nullptr;
+  return form != nullptr && form->def.onFileDropped != nullptr;
 }
 
 // A copy, or else a link: never a move, which would have the dragging

@@ -51,12 +51,12 @@ bool AnswerFormKey(QObject* receiver, QEvent* event) {
   const KeyAnswer answer =
       AnswerKey(form->def, FocusedControl(*form, static_cast<QWidget*>(receiver)), *which, state,
                 [form](const ControlDef& def) {
-                  const QWidget* widget = FindWidget(Control{form->name, def.name});
+                  const QWidget* widget = FindWidget(Control{form->def.name, def.name});
                   return widget != nullptr && widget->isVisible() && widget->isEnabled();
                 });
   switch (answer.action) {
     case KeyAnswer::Pass: return false;
-    case KeyAnswer::Close: DestroyForm(form->name); return true;
+    case KeyAnswer::Close: DestroyForm(form->def.name); return true;
     case KeyAnswer::Click: {
       const std::string control = answer.control->name;  // the handler may destroy the window
       RaiseClick(handle, control);

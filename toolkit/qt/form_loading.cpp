@@ -41,7 +41,7 @@ void CloseFormInstance(Handle handle, bool replacing) {
     if (control->timer) control->timer->stop();
     control->period = 0;
   }
-  const std::string name = form->name;
+  const std::string name = form->def.name;
   RemoveTrayIcon(name);
 
   form = FindFormInstance(handle);
@@ -77,12 +77,7 @@ void LoadForm(const FormDef& def, bool modal) {
 
   InstallAccessibility();
   auto record = std::make_unique<FormRecord>();
-  record->name = def.name;
   record->def = def;
-  record->onCreated = def.onCreated;
-  record->onFirstActivated = def.onFirstActivated;
-  record->onMouseMove = def.onMouseMove;
-  record->onFileDropped = def.onFileDropped;
   auto* window = new FormWindow(def);
   record->window = window;
   record->handle = RegisterHandle(window);

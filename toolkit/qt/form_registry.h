@@ -38,14 +38,9 @@ struct ControlRecord : ControlState {
 };
 
 struct FormRecord {
-  std::string name;
-  FormDef def;  // as loaded: the window's keys are answered from it
+  FormDef def;  // as loaded: its name, its handlers, and the keys' rules
   Handle handle = 0;  // also tells one loading of the form from another
   QPointer<FormWindow> window;
-  Handler onCreated = nullptr;
-  Handler onFirstActivated = nullptr;
-  Handler onMouseMove = nullptr;
-  FileDropHandler onFileDropped = nullptr;
   bool closing = false;                                  // destroyed, waiting for the next dispatch
   std::vector<std::unique_ptr<ControlRecord>> controls;  // definition order
 

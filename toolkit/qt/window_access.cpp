@@ -36,9 +36,9 @@ Control FocusedControl() {
   // A part of a control (a combo box's line edit) counts as the control.
   for (const std::unique_ptr<ControlRecord>& control : form->controls) {
     const QWidget* widget = control->widget.data();
-    if (widget != nullptr && (widget == focused || widget->isAncestorOf(focused))) return Control{form->name, control->name};
+    if (widget != nullptr && (widget == focused || widget->isAncestorOf(focused))) return Control{form->def.name, control->name};
   }
-  return WindowOf(form->name);
+  return WindowOf(form->def.name);
 }
 
 }  // namespace kestara
