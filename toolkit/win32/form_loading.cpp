@@ -133,8 +133,12 @@ void DestroyForm(const std::string& name) {
   HWND window = form->window;
   ShowWindow(window, SW_HIDE);
   BuryWindow([window] { DestroyWindow(window); });
-  win32::WakeEventLoop();
-  if (!win32::AnyFormLoaded()) win32::EndWithTheLastWindow();
+  // Either message wakes a waiting event loop to look at the forms again.
+  if (win32::AnyFormLoaded()) {
+    win32::WakeEventLoop();
+  } else {
+    win32::EndWithTheLastWindow();
+  }
 }
 
 bool IsFormLoaded(const std::string& name) { return win32::FindForm(name) != nullptr; }
