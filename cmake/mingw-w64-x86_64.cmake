@@ -20,7 +20,7 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
 # Test programs run under Wine when one is installed, with the address
 # layout fixed: Wine needs the address of Windows' shared user data free,
-# and a randomised layout takes it now and then (scripts/test-windows).
+# and a randomised layout takes it now and then (scripts/fixed-address-layout).
 find_program(KESTARA_WINE NAMES wine)
 find_program(KESTARA_SETARCH NAMES setarch)
 if(KESTARA_WINE AND KESTARA_SETARCH)

@@ -7,6 +7,7 @@
 
 #include "toolkit/win32/form_registry.h"
 #include "toolkit/win32/reader_object.h"
+#include "toolkit/win32/wide_text.h"
 #include "translate/code_page.h"
 
 namespace kestara::win32 {
@@ -44,10 +45,7 @@ bool ButtonFacts(HWND window, ReaderFacts* facts) {
   if (!form || !control) return false;
   const ControlDef& def = form->DefOf(*control);
   if (control->kind == Kind::Button) {
-    std::u16string shown(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, u'\0');
-    shown.resize(static_cast<size_t>(GetWindowTextW(window, reinterpret_cast<LPWSTR>(shown.data()),
-                                                     static_cast<int>(shown.size()))));
-    facts->name = def.accessibleName.empty() ? Spoken(WideToLocal(shown)) : LocalToWide(def.accessibleName);
+    facts->name = def.accessibleName.empty() ? Spoken(WindowCaption(window)) : LocalToWide(def.accessibleName);
     return true;
   }
   facts->role = ROLE_SYSTEM_PUSHBUTTON;

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "toolkit/win32/accessible_names.h"
-
 #include "toolkit/win32/label_window.h"
 #include "toolkit/win32/picture_box.h"
 #include "toolkit/win32/picture_button.h"

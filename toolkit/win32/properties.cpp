@@ -11,6 +11,7 @@
 #include "toolkit/win32/control_windows.h"
 #include "toolkit/win32/form_registry.h"
 #include "toolkit/win32/screen_scale.h"
+#include "toolkit/win32/wide_text.h"
 #include "toolkit/win32/window_properties.h"
 #include "translate/code_page.h"
 
@@ -28,13 +29,6 @@ RECT Frame(HWND window) {
   return r;
 }
 
-std::string Caption(HWND window) {
-  std::u16string text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, u'\0');
-  const int n = GetWindowTextW(window, reinterpret_cast<LPWSTR>(text.data()), static_cast<int>(text.size()));
-  text.resize(static_cast<size_t>(std::max(n, 0)));
-  return WideToLocal(text);
-}
-
 int Selection(const ControlRecord& combo) {
   const LRESULT index = SendMessageW(combo.window, CB_GETCURSEL, 0, 0);
   return index >= 0 && static_cast<size_t>(index) < combo.items.size() ? static_cast<int>(index) : -1;
@@ -49,7 +43,7 @@ std::string TextOf(const ControlRecord& control) {
     }
     case Kind::EditBox:
     case Kind::Button:
-    case Kind::HyperlinkBox: return Caption(control.window);
+    case Kind::HyperlinkBox: return win32::WindowCaption(control.window);
     default: return std::string();  // the window text is the name for screen readers
   }
 }
